@@ -1,0 +1,49 @@
+// formdriver TOOL [SCRIPT]: runs TOOL's real form without a window, under the
+// commands of SCRIPT (or standard input), writing JSON lines.
+#include <fstream>
+#include <iostream>
+
+#include "catalogue.h"
+#include "driver/session.h"
+
+int main(int argc, char** argv) {
+  using namespace toolbox;
+  if (argc == 2 && std::string(argv[1]) == "--list") {
+    for (const CatalogueEntry& entry : Catalogue()) {
+      std::cout << entry.name << std::string(14 - std::string(entry.name).size(), ' ') << entry.summary
+                << (entry.definition ? "" : "  (not built yet)") << '\n';
+    }
+    return 0;
+  }
+  if (argc < 2 || argc > 3) {
+    std::cerr << "usage: formdriver TOOL [SCRIPT]\n       formdriver --list\n";
+    return 2;
+  }
+  const ToolDefinition* tool = FindTool(argv[1]);
+  if (tool == nullptr) {
+    std::cerr << "formdriver: unknown tool: " << argv[1] << '\n';
+    return 2;
+  }
+  std::ifstream file;
+  if (argc == 3) {
+    file.open(argv[2]);
+    if (!file) {
+      std::cerr << "formdriver: cannot read " << argv[2] << '\n';
+      return 2;
+    }
+  }
+  std::istream& in = argc == 3 ? static_cast<std::istream&>(file) : std::cin;
+
+  HeadlessApplication app(argc, argv);
+  driver::Session session(*tool, std::cout);
+  std::string line;
+  try {
+    while (std::getline(in, line)) {
+      if (!session.Execute(line)) return 0;
+    }
+  } catch (const driver::DriverError& error) {
+    std::cerr << "formdriver: " << error.what() << '\n';
+    return 2;
+  }
+  return 0;
+}

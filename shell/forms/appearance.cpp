@@ -1,0 +1,49 @@
+#include "forms/appearance.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <cmath>
+#include <map>
+
+namespace toolbox::detail {
+namespace {
+
+// The system colours the tables use, by their index in the low byte.
+QPalette::ColorRole SystemRole(unsigned index) {
+  switch (index) {
+    case 5: return QPalette::Base;         // window background
+    case 8: return QPalette::Text;         // window text
+    case 15: return QPalette::Button;      // button face
+    case 18: return QPalette::ButtonText;  // button text
+    case 13: return QPalette::Highlight;
+    case 14: return QPalette::HighlightedText;
+    default: return QPalette::WindowText;
+  }
+}
+
+}  // namespace
+
+QColor ToQColor(Colour colour) {
+  if (colour & 0x80000000u) return QApplication::palette().color(SystemRole(colour & 0xFFu));
+  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QString ColourText(Colour colour) {
+  return QStringLiteral("&H%1&").arg(QString::number(colour, 16).toUpper().rightJustified(8, '0'));
+}
+
+QFont ToQFont(const Font& font) {
+  static const std::map<std::string, QString> kInstalled = {
+      {"MS Sans Serif", QStringLiteral("Liberation Sans")},
+      {"Arial", QStringLiteral("Liberation Sans")},
+  };
+  const auto mapped = kInstalled.find(font.name);
+  QFont qfont(mapped != kInstalled.end() ? mapped->second : QString::fromStdString(font.name));
+  qfont.setPixelSize(static_cast<int>(std::lround(font.size * 96.0 / 72.0)));
+  qfont.setBold(font.bold);
+  qfont.setStyleHint(QFont::SansSerif);
+  return qfont;
+}
+
+}  // namespace toolbox::detail

@@ -1,0 +1,77 @@
+#include "forms/application.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "forms/form.h"
+#include "forms/live_form.h"
+
+namespace toolbox {
+namespace detail {
+
+ProgramHooks& Hooks() {
+  static ProgramHooks hooks;
+  return hooks;
+}
+
+void RunHandler(const Handler& handler, Form& form) {
+  if (!handler) return;
+  try {
+    handler(form);
+  } catch (const std::exception& error) {
+    ShowMessage(error.what());
+    EndProgram();
+  }
+}
+
+void PrepareApplication() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+}  // namespace detail
+
+void ShowMessage(std::string_view text) {
+  auto& hooks = detail::Hooks();
+  if (hooks.message) {
+    hooks.message(std::string(text), hooks.title);
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(hooks.title),
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+void EndProgram() {
+  auto& hooks = detail::Hooks();
+  if (hooks.end) {
+    hooks.end();
+    return;
+  }
+  QApplication::closeAllWindows();
+  QCoreApplication::exit(0);
+}
+
+void YieldToEvents() { QCoreApplication::processEvents(); }
+
+void ShowHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void RestorePointer() {
+  while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+}
+
+int RunProgram(int argc, char** argv, const ToolDefinition& tool) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QString::fromStdString(tool.name));
+  detail::PrepareApplication();
+  detail::Hooks().title = tool.title;
+  detail::LiveForm live(tool);
+  live.Show();
+  return QApplication::exec();
+}
+
+}  // namespace toolbox

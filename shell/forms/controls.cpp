@@ -1,0 +1,197 @@
+#include "forms/controls.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <cstdlib>
+
+#include "forms/list_model.h"
+#include "forms/surface_widget.h"
+#include "forms/units.h"
+
+namespace toolbox {
+namespace {
+
+QString ToQt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::Alignment HorizontalAlignment(int alignment) {
+  switch (alignment) {
+    case 1: return Qt::AlignRight;
+    case 2: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
+}  // namespace
+
+bool Control::Enabled() const { return widget_->isEnabled(); }
+void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+bool Control::Visible() const { return !widget_->isHidden(); }
+void Control::SetVisible(bool visible) { widget_->setVisible(visible); }
+void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+std::string Label::Caption() const { return static_cast<QLabel*>(Widget())->text().toStdString(); }
+void Label::SetCaption(std::string_view caption) {
+  static_cast<QLabel*>(Widget())->setText(ToQt(caption));
+}
+
+std::string TextBox::Text() const {
+  if (!multiLine_) return static_cast<QLineEdit*>(Widget())->text().toStdString();
+  return static_cast<QTextEdit*>(Widget())->toPlainText().replace('\n', "\r\n").toStdString();
+}
+
+void TextBox::SetText(std::string_view text) {
+  if (!multiLine_) {
+    static_cast<QLineEdit*>(Widget())->setText(ToQt(text));
+    return;
+  }
+  auto* edit = static_cast<QTextEdit*>(Widget());
+  edit->setPlainText(ToQt(text).replace("\r\n", "\n"));
+  SetAlignment(alignment_);
+}
+
+void TextBox::SetAlignment(int alignment) {
+  alignment_ = alignment;
+  const Qt::Alignment horizontal = HorizontalAlignment(alignment);
+  if (!multiLine_) {
+    static_cast<QLineEdit*>(Widget())->setAlignment(horizontal | Qt::AlignVCenter);
+    return;
+  }
+  auto* edit = static_cast<QTextEdit*>(Widget());
+  QTextOption option = edit->document()->defaultTextOption();
+  option.setAlignment(horizontal);
+  edit->document()->setDefaultTextOption(option);
+  // Text already in the box takes the new alignment too.
+  QTextCursor cursor(edit->document());
+  cursor.select(QTextCursor::Document);
+  QTextBlockFormat format;
+  format.setAlignment(horizontal);
+  cursor.mergeBlockFormat(format);
+}
+
+void ListBox::AddItem(std::string_view item) { model_->Append(item); }
+void ListBox::Clear() { model_->Clear(); }
+std::size_t ListBox::ListCount() const { return model_->Count(); }
+std::string ListBox::List(std::size_t index) const { return std::string(model_->Line(index)); }
+
+std::string CommandButton::Caption() const {
+  return static_cast<QPushButton*>(Widget())->text().toStdString();
+}
+void CommandButton::SetCaption(std::string_view caption) {
+  static_cast<QPushButton*>(Widget())->setText(ToQt(caption));
+}
+
+void Surface::Print(std::initializer_list<PrintItem> items, LineEnd end) {
+  surface_->Print(items, end);
+}
+void Surface::Cls() { surface_->Cls(); }
+double Surface::CurrentY() const { return surface_->CurrentY(); }
+double Surface::ScaleHeight() const { return detail::PixelsToTwips(surface_->height()); }
+double Surface::TextHeight(std::string_view text) const {
+  const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+  return detail::PixelsToTwips(static_cast<int>(lines) * surface_->LineHeight());
+}
+
+double PictureBox::Top() const { return detail::PixelsToTwips(Widget()->y()); }
+void PictureBox::SetTop(double twips) {
+  Widget()->move(Widget()->x(), detail::TwipsToPixels(twips));
+}
+
+// The widget's thumb runs from 0 at the top to |Max - Min| at the bottom.
+int VScrollBar::FromThumb(int thumb) const { return max_ >= min_ ? min_ + thumb : min_ - thumb; }
+
+int VScrollBar::Value() const { return FromThumb(static_cast<QScrollBar*>(Widget())->value()); }
+
+void VScrollBar::ApplyRange() {
+  auto* bar = static_cast<QScrollBar*>(Widget());
+  const QSignalBlocker block(bar);
+  bar->setRange(0, std::abs(max_ - min_));
+  bar->setSingleStep(smallChange_);
+  bar->setPageStep(largeChange_);
+}
+
+void VScrollBar::Configure(int min, int max, int value, int smallChange, int largeChange) {
+  min_ = min, max_ = max, smallChange_ = smallChange, largeChange_ = largeChange;
+  ApplyRange();
+  auto* bar = static_cast<QScrollBar*>(Widget());
+  const QSignalBlocker block(bar);
+  bar->setValue(std::abs(value - min_));
+  reported_ = Value();
+}
+
+void VScrollBar::SetHandlers(std::function<void()> change, std::function<void()> scroll) {
+  change_ = std::move(change);
+  scroll_ = std::move(scroll);
+  auto* bar = static_cast<QScrollBar*>(Widget());
+  QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int thumb) { OnThumbValue(thumb); });
+  QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this] { OnRelease(); });
+}
+
+void VScrollBar::OnThumbValue(int) {
+  auto* bar = static_cast<QScrollBar*>(Widget());
+  if (bar->isSliderDown()) {
+    if (scroll_) scroll_();
+    return;
+  }
+  if (Value() == reported_) return;
+  reported_ = Value();
+  if (change_) change_();
+}
+
+void VScrollBar::OnRelease() {
+  if (Value() == reported_) return;
+  reported_ = Value();
+  if (change_) change_();
+}
+
+void VScrollBar::SetValue(int value) {
+  auto* bar = static_cast<QScrollBar*>(Widget());
+  {
+    const QSignalBlocker block(bar);
+    bar->setValue(std::abs(value - min_));
+  }
+  if (Value() == reported_) return;
+  reported_ = Value();
+  if (change_) change_();
+}
+
+void VScrollBar::Drag(int value) {
+  auto* bar = static_cast<QScrollBar*>(Widget());
+  {
+    const QSignalBlocker block(bar);
+    bar->setValue(std::abs(value - min_));
+  }
+  if (scroll_) scroll_();
+  OnRelease();
+}
+
+void VScrollBar::SetMin(int min) {
+  min_ = min;
+  ApplyRange();
+}
+void VScrollBar::SetMax(int max) {
+  const int value = Value();
+  max_ = max;
+  ApplyRange();
+  auto* bar = static_cast<QScrollBar*>(Widget());
+  const QSignalBlocker block(bar);
+  bar->setValue(std::abs(value - min_));
+}
+void VScrollBar::SetSmallChange(int change) {
+  smallChange_ = change;
+  ApplyRange();
+}
+void VScrollBar::SetLargeChange(int change) {
+  largeChange_ = change;
+  ApplyRange();
+}
+
+bool MenuItem::Enabled() const { return action_->isEnabled(); }
+void MenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
+
+}  // namespace toolbox

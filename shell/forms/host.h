@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "forms/description.h"
+
+class QApplication;
+
+namespace toolbox {
+
+namespace detail {
+class LiveForm;
+}
+
+// The application object for runs without a screen: Qt's offscreen platform
+// unless QT_QPA_PLATFORM says otherwise.
+class HeadlessApplication {
+ public:
+  HeadlessApplication(int& argc, char** argv);
+  ~HeadlessApplication();
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+
+// A command that does not fit the form: an unknown control, or a control of
+// the wrong type for the command.
+struct HostError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A tool's real form, worked as a user would, for the driver and the tests.
+// While it lives, message boxes and the end of the program are reported to
+// the callbacks instead of being shown.
+class FormHost {
+ public:
+  struct Events {
+    std::function<void(const std::string& text, const std::string& title)> message;
+    std::function<void()> end;
+  };
+
+  FormHost(const ToolDefinition& tool, Events events);
+  ~FormHost();
+
+  void Type(const std::string& control, const std::string& text);
+  // Clicks a button or menu item and returns the handler's wall-clock time.
+  double Click(const std::string& control);
+  void Scroll(const std::string& control, int value);
+  void Key(const std::string& key);
+  // The state of the form as one JSON object on one line.
+  std::string Dump() const;
+  void Shot(const std::string& file) const;
+  bool Ended() const { return ended_; }
+
+ private:
+  std::unique_ptr<detail::LiveForm> live_;
+  bool ended_ = false;
+};
+
+}  // namespace toolbox

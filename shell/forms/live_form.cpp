@@ -1,0 +1,332 @@
+#include "forms/live_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+#include "forms/appearance.h"
+#include "forms/application.h"
+#include "forms/list_model.h"
+#include "forms/surface_widget.h"
+#include "forms/units.h"
+
+namespace toolbox::detail {
+namespace {
+
+// A command button clicks on Return and Space when it has the focus, and is
+// never the form's default button.
+class Button : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
+
+QRect Geometry(const ObjectDescription& object) {
+  return {TwipsToPixels(object.left), TwipsToPixels(object.top), TwipsToPixels(object.width),
+          TwipsToPixels(object.height)};
+}
+
+void SetColours(QWidget* widget, QPalette::ColorRole backRole, QPalette::ColorRole foreRole,
+                const std::optional<Colour>& back, const std::optional<Colour>& fore) {
+  QPalette palette = widget->palette();
+  if (back) palette.setColor(backRole, ToQColor(*back));
+  if (fore) palette.setColor(foreRole, ToQColor(*fore));
+  widget->setPalette(palette);
+}
+
+Qt::Alignment Horizontal(int alignment) {
+  return alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+bool TakesFocus(ObjectType type) {
+  switch (type) {
+    case ObjectType::kTextBox:
+    case ObjectType::kListBox:
+    case ObjectType::kCommandButton:
+    case ObjectType::kPictureBox:
+    case ObjectType::kVScrollBar: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+LiveForm::LiveForm(const ToolDefinition& tool) : tool_(tool) { Build(); }
+
+LiveForm::~LiveForm() = default;
+
+void LiveForm::Build() {
+  const FormDescription& desc = tool_.form;
+  window_ = std::make_unique<QWidget>();
+  window_->setObjectName(QString::fromStdString(desc.name));
+  window_->setWindowTitle(QString::fromStdString(desc.caption));
+
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (desc.minButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (desc.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+  window_->setWindowFlags(flags);
+
+  auto* layout = new QVBoxLayout(window_.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  const QColor back = desc.backColor ? ToQColor(*desc.backColor)
+                                     : QApplication::palette().color(QPalette::Button);
+  const QColor fore = desc.foreColor ? ToQColor(*desc.foreColor)
+                                     : QApplication::palette().color(QPalette::WindowText);
+  client_ = new SurfaceWidget(window_.get(), back, fore, ToQFont(desc.font.value_or(Font{})));
+  client_->setObjectName(QString::fromStdString(desc.name));
+  client_->setMinimumSize(1, 1);
+  client_->resize(TwipsToPixels(desc.width), TwipsToPixels(desc.height));
+  layout->addWidget(client_);
+  form_ = std::make_unique<Form>(client_);
+  inner_[desc.name] = client_;
+
+  // Containers come before what they hold, whatever the table's order.
+  std::vector<const ObjectDescription*> pending;
+  for (const ObjectDescription& object : desc.objects) pending.push_back(&object);
+  while (!pending.empty()) {
+    const auto before = pending.size();
+    std::erase_if(pending, [this](const ObjectDescription* object) {
+      if (ParentFor(*object) == nullptr) return false;
+      BuildObject(*object);
+      return true;
+    });
+    if (pending.size() == before) {
+      throw std::logic_error("no such container: " + pending.front()->container);
+    }
+  }
+  ArrangeTabOrder();
+
+  const QSize inner(TwipsToPixels(desc.width), TwipsToPixels(desc.height));
+  const int menuHeight = layout->menuBar() ? layout->menuBar()->sizeHint().height() : 0;
+  window_->resize(inner.width(), inner.height() + menuHeight);
+  if (desc.borderStyle == 1) window_->setFixedSize(inner.width(), inner.height() + menuHeight);
+}
+
+QWidget* LiveForm::ParentFor(const ObjectDescription& object) const {
+  const std::string& name = object.container.empty() ? tool_.form.name : object.container;
+  const auto found = inner_.find(name);
+  return found == inner_.end() ? nullptr : found->second;
+}
+
+void LiveForm::BuildObject(const ObjectDescription& object) {
+  const FormDescription& desc = tool_.form;
+  QWidget* parent = ParentFor(object);
+  const QFont font = ToQFont(desc.FontOf(object));
+  const QString caption = QString::fromStdString(object.caption);
+  QWidget* widget = nullptr;
+
+  switch (object.type) {
+    case ObjectType::kLabel: {
+      auto* label = new QLabel(caption, parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignTop | Horizontal(object.alignment));
+      label->setAutoFillBackground(true);
+      label->setMargin(0);
+      SetColours(label, QPalette::Window, QPalette::WindowText, object.backColor, object.foreColor);
+      form_->Add(std::make_unique<toolbox::Label>(object.name, label));
+      widget = label;
+      break;
+    }
+    case ObjectType::kTextBox: {
+      if (object.multiLine) {
+        auto* edit = new QTextEdit(parent);
+        edit->setAcceptRichText(false);
+        edit->setTabChangesFocus(true);
+        edit->setLineWrapMode(object.scrollBars & 1 ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+        edit->setHorizontalScrollBarPolicy(object.scrollBars & 1 ? Qt::ScrollBarAlwaysOn
+                                                                 : Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(object.scrollBars & 2 ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAlwaysOff);
+        widget = edit;
+      } else {
+        auto* edit = new QLineEdit(parent);
+        edit->setMaxLength(INT_MAX);
+        widget = edit;
+      }
+      widget->setFont(font);
+      SetColours(widget, QPalette::Base, QPalette::Text, object.backColor, object.foreColor);
+      auto box = std::make_unique<toolbox::TextBox>(object.name, widget, object.multiLine);
+      box->SetText(object.caption);
+      box->SetAlignment(object.alignment);
+      form_->Add(std::move(box));
+      break;
+    }
+    case ObjectType::kListBox: {
+      auto* view = new QListView(parent);
+      auto* model = new ListModel(view);
+      view->setModel(model);
+      view->setUniformItemSizes(true);
+      view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      view->setSelectionMode(QAbstractItemView::SingleSelection);
+      view->setTextElideMode(Qt::ElideNone);
+      view->setFont(font);
+      if (object.columns > 0) {
+        // Filled column by column; the list scrolls sideways.
+        const QRect place = Geometry(object);
+        view->setFlow(QListView::TopToBottom);
+        view->setWrapping(true);
+        view->setResizeMode(QListView::Adjust);
+        view->setGridSize(QSize((place.width() - 4) / object.columns, QFontMetrics(font).height()));
+      }
+      SetColours(view, QPalette::Base, QPalette::Text, object.backColor, object.foreColor);
+      form_->Add(std::make_unique<toolbox::ListBox>(object.name, view, model));
+      widget = view;
+      break;
+    }
+    case ObjectType::kCommandButton: {
+      auto* button = new Button(caption, parent);
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      button->setEnabled(object.enabled);
+      SetColours(button, QPalette::Button, QPalette::ButtonText, object.backColor, std::nullopt);
+      const Handler handler = object.click;
+      QObject::connect(button, &QPushButton::clicked, button,
+                       [this, handler] { RunHandler(handler, *form_); });
+      form_->Add(std::make_unique<toolbox::CommandButton>(object.name, button));
+      widget = button;
+      break;
+    }
+    case ObjectType::kPictureBox: {
+      auto* frame = new QFrame(parent);
+      if (object.borderStyle == 1) frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      frame->setLineWidth(object.borderStyle == 1 ? 2 : 0);
+      const QColor back = object.backColor ? ToQColor(*object.backColor)
+                                           : QApplication::palette().color(QPalette::Button);
+      const QColor fore = object.foreColor ? ToQColor(*object.foreColor)
+                                           : QApplication::palette().color(QPalette::WindowText);
+      frame->setGeometry(Geometry(object));
+      auto* surface = new SurfaceWidget(frame, back, fore, font);
+      surface->setGeometry(frame->contentsRect());
+      surface->setObjectName(QString::fromStdString(object.name));
+      if (!object.pictureSvg.empty()) surface->SetPicture(object.pictureSvg);
+      inner_[object.name] = surface;
+      form_->Add(std::make_unique<toolbox::PictureBox>(object.name, frame, surface));
+      widget = frame;
+      break;
+    }
+    case ObjectType::kVScrollBar: {
+      auto* bar = new QScrollBar(Qt::Vertical, parent);
+      auto handle = std::make_unique<toolbox::VScrollBar>(object.name, bar);
+      handle->Configure(object.min, object.max, object.value, object.smallChange,
+                        object.largeChange);
+      const Handler change = object.change, scroll = object.scroll;
+      handle->SetHandlers([this, change] { RunHandler(change, *form_); },
+                          [this, scroll] { RunHandler(scroll, *form_); });
+      form_->Add(std::move(handle));
+      widget = bar;
+      break;
+    }
+    case ObjectType::kFrame: {
+      auto* frame = new QGroupBox(caption, parent);
+      frame->setAutoFillBackground(true);
+      frame->setFont(font);
+      SetColours(frame, QPalette::Window, QPalette::WindowText, object.backColor, object.foreColor);
+      inner_[object.name] = frame;
+      form_->Add(std::make_unique<toolbox::Frame>(object.name, frame));
+      widget = frame;
+      break;
+    }
+    case ObjectType::kLine: {
+      auto* surface = dynamic_cast<SurfaceWidget*>(parent);
+      if (surface == nullptr) throw std::logic_error("a line must stand on a form or picture box");
+      surface->AddLine({QPoint(TwipsToPixels(object.left), TwipsToPixels(object.top)),
+                        QPoint(TwipsToPixels(object.width), TwipsToPixels(object.height)),
+                        object.borderWidth});
+      return;
+    }
+    case ObjectType::kMenu: {
+      auto* layout = static_cast<QVBoxLayout*>(window_->layout());
+      auto* bar = static_cast<QMenuBar*>(layout->menuBar());
+      if (bar == nullptr) {
+        bar = new QMenuBar(window_.get());
+        layout->setMenuBar(bar);
+      }
+      QAction* action = bar->addAction(caption);
+      action->setObjectName(QString::fromStdString(object.name));
+      action->setEnabled(object.enabled);
+      const Handler handler = object.click;
+      QObject::connect(action, &QAction::triggered, action,
+                       [this, handler] { RunHandler(handler, *form_); });
+      form_->Add(std::make_unique<toolbox::MenuItem>(object.name, action));
+      return;
+    }
+  }
+
+  widget->setObjectName(QString::fromStdString(object.name));
+  widget->setFont(font);
+  if (object.type != ObjectType::kPictureBox) widget->setGeometry(Geometry(object));
+  widget->setEnabled(object.enabled);
+  if (!object.visible) widget->hide();
+  widget->setProperty("tabIndex", object.tabIndex ? QVariant(*object.tabIndex) : QVariant());
+  widget->setFocusPolicy(TakesFocus(object.type) ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void LiveForm::ArrangeTabOrder() {
+  std::vector<std::pair<int, QWidget*>> order;
+  for (const ObjectDescription& object : tool_.form.objects) {
+    if (!TakesFocus(object.type) || !object.tabIndex) continue;
+    order.emplace_back(*object.tabIndex, form_->Find(object.name)->Widget());
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(order[i - 1].second, order[i].second);
+  }
+  for (auto& [index, widget] : order) {
+    if (widget->isEnabled() && !widget->isHidden()) {
+      firstFocus_ = widget;
+      break;
+    }
+  }
+}
+
+void LiveForm::Show() {
+  const FormDescription& desc = tool_.form;
+  if (desc.startUpPosition == 2) {
+    const QRect screen = window_->screen()->availableGeometry();
+    window_->move(screen.center() - window_->rect().center());
+  } else if (desc.startUpPosition == 0) {
+    window_->move(TwipsToPixels(desc.left), TwipsToPixels(desc.top));
+  }
+  window_->show();
+  window_->activateWindow();
+  if (firstFocus_) firstFocus_->setFocus(Qt::TabFocusReason);
+}
+
+std::string LiveForm::FocusName() const {
+  QWidget* focus = QApplication::focusWidget();
+  // A picture box takes the focus on its frame; its inner surface carries the
+  // same name.
+  while (focus != nullptr && focus != window_.get()) {
+    if (form_->Find(focus->objectName().toStdString()) != nullptr) return focus->objectName().toStdString();
+    focus = focus->parentWidget();
+  }
+  return "";
+}
+
+}  // namespace toolbox::detail

@@ -1,0 +1,110 @@
+#include "forms/surface_widget.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "forms/units.h"
+#include "runtime/number_text.h"
+
+namespace toolbox::detail {
+
+SurfaceWidget::SurfaceWidget(QWidget* parent, QColor back, QColor fore, QFont font)
+    : QWidget(parent), back_(back), fore_(fore), font_(font) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+SurfaceWidget::~SurfaceWidget() = default;
+
+void SurfaceWidget::SetPicture(const std::string& svg) {
+  picture_ = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(svg));
+}
+
+int SurfaceWidget::LineHeight() const { return QFontMetrics(font_).height(); }
+
+double SurfaceWidget::CurrentY() const { return PixelsToTwips(line_ * LineHeight()); }
+
+void SurfaceWidget::Write(const std::string& text) {
+  if (text.empty()) {
+    lineOpen_ = true;
+    return;
+  }
+  const QString shown = QString::fromStdString(text);
+  runs_.push_back({line_, x_, shown});
+  x_ += QFontMetrics(font_).horizontalAdvance(shown);
+  text_.back() += text;
+  lineOpen_ = true;
+  update();
+}
+
+void SurfaceWidget::NewLine() {
+  ++line_;
+  x_ = 0;
+  text_.emplace_back();
+  lineOpen_ = false;
+}
+
+void SurfaceWidget::TabTo(int column) {
+  // Columns are as wide as the font's average character, column 1 at the
+  // left edge. A position already past the column moves to the next line.
+  const int target = std::max(column - 1, 0);
+  const int targetX = target * QFontMetrics(font_).averageCharWidth();
+  if (x_ > targetX) NewLine();
+  x_ = targetX;
+  std::string& line = text_.back();
+  if (line.size() < static_cast<std::size_t>(target)) line.append(target - line.size(), ' ');
+  lineOpen_ = true;
+}
+
+void SurfaceWidget::Print(std::initializer_list<PrintItem> items, LineEnd end) {
+  for (const PrintItem& item : items) {
+    switch (item.kind()) {
+      case PrintItem::Kind::kText: Write(item.text()); break;
+      case PrintItem::Kind::kNumber: Write(NumberText(item.number()) + " "); break;
+      case PrintItem::Kind::kSingle:
+        Write(SingleNumberText(static_cast<float>(item.number())) + " ");
+        break;
+      case PrintItem::Kind::kTab: TabTo(item.column()); break;
+    }
+  }
+  if (end == kEndLine) NewLine();
+}
+
+void SurfaceWidget::Cls() {
+  runs_.clear();
+  text_.assign(1, std::string());
+  line_ = 0;
+  x_ = 0;
+  lineOpen_ = false;
+  update();
+}
+
+std::vector<std::string> SurfaceWidget::Printed() const {
+  std::vector<std::string> lines(text_.begin(), text_.end() - 1);
+  if (lineOpen_) lines.push_back(text_.back());
+  return lines;
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  painter.fillRect(rect(), back_);
+  if (picture_) picture_->render(&painter, QRectF(rect()));
+  for (const DrawnLine& line : lines_) {
+    painter.setPen(QPen(palette().color(QPalette::WindowText), line.width, Qt::SolidLine,
+                        Qt::RoundCap));
+    painter.drawLine(line.from, line.to);
+  }
+  painter.setFont(font_);
+  painter.setPen(fore_);
+  const QFontMetrics metrics(font_);
+  const int height = metrics.height();
+  for (const Run& run : runs_) {
+    const int top = run.line * height;
+    if (top > event->rect().bottom() || top + height < event->rect().top()) continue;
+    painter.drawText(run.x, top + metrics.ascent(), run.text);
+  }
+}
+
+}  // namespace toolbox::detail

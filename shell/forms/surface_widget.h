@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/controls.h"
+
+class QSvgRenderer;
+
+namespace toolbox::detail {
+
+// A line of the form's table, drawn behind the controls of its container.
+struct DrawnLine {
+  QPoint from, to;
+  int width = 1;
+};
+
+// The inner area of a form or a picture box: its background, fixed picture,
+// lines and printed text. Printed text is kept as runs, so every repaint
+// draws it again.
+class SurfaceWidget : public QWidget {
+ public:
+  SurfaceWidget(QWidget* parent, QColor back, QColor fore, QFont font);
+  ~SurfaceWidget() override;
+
+  void SetPicture(const std::string& svg);
+  void AddLine(DrawnLine line) { lines_.push_back(line); }
+
+  void Print(std::initializer_list<PrintItem> items, LineEnd end);
+  void Cls();
+  int LineHeight() const;     // pixels
+  double CurrentY() const;    // twips
+  // The printed text, a string per line as a fixed-width font would show it;
+  // an open line is included.
+  std::vector<std::string> Printed() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Run {
+    int line;
+    int x;
+    QString text;
+  };
+  void Write(const std::string& text);
+  void NewLine();
+  void TabTo(int column);
+
+  QColor back_, fore_;
+  QFont font_;
+  std::unique_ptr<QSvgRenderer> picture_;
+  std::vector<DrawnLine> lines_;
+  std::vector<Run> runs_;
+  std::vector<std::string> text_{std::string()};
+  int line_ = 0;
+  int x_ = 0;
+  bool lineOpen_ = false;
+};
+
+}  // namespace toolbox::detail
