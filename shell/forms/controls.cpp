@@ -97,6 +97,8 @@ double Surface::TextHeight(std::string_view text) const {
   return detail::PixelsToTwips(static_cast<int>(lines) * surface_->LineHeight());
 }
 
+std::vector<std::string> Surface::PrintedLines() const { return surface_->Printed(); }
+
 double PictureBox::Top() const { return detail::PixelsToTwips(Widget()->y()); }
 void PictureBox::SetTop(double twips) {
   Widget()->move(Widget()->x(), detail::TwipsToPixels(twips));

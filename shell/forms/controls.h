@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 class QAction;
@@ -133,6 +134,9 @@ class Surface {
   double CurrentY() const;    // twips from the top of the inner area
   double ScaleHeight() const;  // height of the inner area, in twips
   double TextHeight(std::string_view text) const;
+  // The printed text, a string per line as a fixed-width font would show it
+  // (a Tab pads with blanks); an open line is included.
+  std::vector<std::string> PrintedLines() const;
 
   detail::SurfaceWidget* SurfaceWidget() const { return surface_; }
 

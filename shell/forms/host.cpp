@@ -170,6 +170,8 @@ FormHost::~FormHost() {
   hooks.end = nullptr;
 }
 
+Form& FormHost::TheForm() { return live_->TheForm(); }
+
 void FormHost::Type(const std::string& control, const std::string& text) {
   auto* box = dynamic_cast<TextBox*>(live_->TheForm().Find(control));
   if (box == nullptr) throw HostError("not a text box: " + control);

@@ -11,6 +11,8 @@ class QApplication;
 
 namespace toolbox {
 
+class Form;
+
 namespace detail {
 class LiveForm;
 }
@@ -54,6 +56,8 @@ class FormHost {
   std::string Dump() const;
   void Shot(const std::string& file) const;
   bool Ended() const { return ended_; }
+  // The live form, for tests that read many results without a dump.
+  Form& TheForm();
 
  private:
   std::unique_ptr<detail::LiveForm> live_;

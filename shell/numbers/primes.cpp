@@ -1,0 +1,47 @@
+#include "numbers/primes.h"
+
+#include <vector>
+
+namespace toolbox {
+
+namespace {
+
+constexpr std::uint32_t kTableLimit = std::uint32_t{1} << 20;
+
+const std::vector<std::uint32_t>& SmallPrimes() {
+  static const std::vector<std::uint32_t> primes = [] {
+    std::vector<bool> composite(kTableLimit, false);
+    std::vector<std::uint32_t> found;
+    found.reserve(82025);
+    for (std::uint32_t p = 2; p < kTableLimit; ++p) {
+      if (composite[p]) continue;
+      found.push_back(p);
+      for (std::uint64_t q = std::uint64_t{p} * p; q < kTableLimit; q += p) composite[q] = true;
+    }
+    return found;
+  }();
+  return primes;
+}
+
+// The first table prime that divides n, or 0 when none up to its root does.
+// 32-bit division where n allows it, as it is several times faster.
+template <typename Word>
+std::uint64_t FirstDivisor(Word n) {
+  for (const std::uint32_t p : SmallPrimes()) {
+    if (std::uint64_t{p} * p > n) return 0;
+    if (n % p == 0) return p;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::uint64_t SmallestPrimeFactor(std::uint64_t n) {
+  const std::uint64_t divisor = n <= UINT32_MAX ? FirstDivisor(static_cast<std::uint32_t>(n))
+                                                : FirstDivisor(n);
+  return divisor == 0 ? n : divisor;
+}
+
+bool IsPrime(std::uint64_t n) { return n >= 2 && SmallestPrimeFactor(n) == n; }
+
+}  // namespace toolbox

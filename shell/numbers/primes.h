@@ -1,0 +1,20 @@
+#pragma once
+
+// Primality by trial division with the primes up to the square root, taken
+// from a table built once. The tools' own procedures try every odd number (or
+// every number) as a divisor; dividing by primes only gives the same verdicts
+// and the same smallest factors, with a fraction of the divisions.
+#include <cstdint>
+
+namespace toolbox {
+
+// The table holds the primes below 2^20, so these are exact for n below 2^40.
+inline constexpr std::uint64_t kTrialDivisionLimit = std::uint64_t{1} << 40;
+
+// Whether n is prime; 0 and 1 are not.
+bool IsPrime(std::uint64_t n);
+
+// The smallest prime that divides n (n itself when n is prime), for n >= 2.
+std::uint64_t SmallestPrimeFactor(std::uint64_t n);
+
+}  // namespace toolbox
