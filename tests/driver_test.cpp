@@ -1,1 +1,122 @@
+// The form driver as its users see it: a separate program that reads
+// commands and answers in JSON lines, with exit status 2 for what it cannot do.
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct DriverRun {
+  int status = -1;
+  std::vector<QJsonObject> lines;
+  std::string errors;
+};
+
+DriverRun Drive(const QStringList& arguments, const std::string& script = "") {
+  QProcess driver;
+  driver.start(FORMDRIVER, arguments);
+  driver.write(script.data(), static_cast<qint64>(script.size()));
+  driver.closeWriteChannel();
+  if (!driver.waitForFinished(60000)) driver.kill();
+  DriverRun run;
+  run.status = driver.exitStatus() == QProcess::NormalExit ? driver.exitCode() : -1;
+  for (const QByteArray& line : driver.readAllStandardOutput().split('\n')) {
+    if (!line.isEmpty()) run.lines.push_back(QJsonDocument::fromJson(line).object());
+  }
+  run.errors = driver.readAllStandardError().toStdString();
+  return run;
+}
+
+TEST(Driver, AnswersClicksMessagesAndDumpsInJsonLines) {
+  const DriverRun run = Drive({"test"}, "# a comment\n\ntype Text1 abc\nclick Command1\ntype Text1 15\nclick Command1\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 4u);
+  EXPECT_EQ(run.lines[0]["event"], "message");
+  EXPECT_EQ(run.lines[0]["text"], "N MUST BE AN INTEGER > = 2");
+  EXPECT_EQ(run.lines[0]["title"], "test");
+  EXPECT_EQ(run.lines[1]["event"], "click");
+  EXPECT_EQ(run.lines[1]["control"], "Command1");
+  EXPECT_TRUE(run.lines[1]["seconds"].isDouble());
+  const QJsonObject dump = run.lines[3];
+  EXPECT_EQ(dump["tool"], "test");
+  EXPECT_EQ(dump["title"], "test");
+  EXPECT_EQ(dump["focus"], "Command1");
+  EXPECT_EQ(dump["form"].toObject()["caption"], " PRIMALITY TEST");
+  const QJsonArray controls = dump["controls"].toArray();
+  ASSERT_FALSE(controls.isEmpty());
+  EXPECT_EQ(controls[0].toObject()["name"], "Command3");  // the order of the description
+  bool found = false;
+  for (const QJsonValue& control : controls) {
+    if (control.toObject()["name"] == "Text2") {
+      EXPECT_EQ(control.toObject()["text"], "NOT A PRIME NUMBER: DIVISIBLE BY 3");
+      found = true;
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
+TEST(Driver, TypeKeepsTheRestOfTheLineVerbatim) {
+  const DriverRun run = Drive({"test"}, "type Text1   7 x \ndump\ntype Text1 \ndump\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  auto text1 = [](const QJsonObject& dump) {
+    for (const QJsonValue& control : dump["controls"].toArray()) {
+      if (control.toObject()["name"] == "Text1") return control.toObject()["text"].toString();
+    }
+    return QString("?");
+  };
+  EXPECT_EQ(text1(run.lines[0]), "  7 x ");
+  EXPECT_EQ(text1(run.lines[1]), "");
+}
+
+TEST(Driver, EndsAtExitWithoutReadingFurther) {
+  const DriverRun run = Drive({"test"}, "click Command3\nfrobnicate\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_EQ(run.lines[0]["event"], "end");
+}
+
+TEST(Driver, RefusesWhatItCannotDoWithStatusTwo) {
+  const std::vector<std::pair<QStringList, std::string>> rows = {
+      {{"nosuchtool"}, ""},
+      {{"test"}, "click Command9\n"},
+      {{"test"}, "frobnicate\n"},
+      {{"test"}, "type Command1 5\n"},  // a button has no text to type
+      {{"test"}, "click Text1\n"},
+      {{"test"}, "scroll Text1 3\n"},
+      {{"test"}, "key F13\n"},
+      {{"test", "/nonexistent/script"}, ""},
+  };
+  for (const auto& [arguments, script] : rows) {
+    const DriverRun run = Drive(arguments, script);
+    EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString() << " / " << script;
+    EXPECT_FALSE(run.errors.empty());
+  }
+}
+
+TEST(Driver, ShotWritesThePngAtOnePixelPer15Twips) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("test.png");
+  const DriverRun run = Drive({"test"}, "shot " + file.toStdString() + "\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const QImage image(file);
+  EXPECT_EQ(image.size(), QSize(5100 / 15, 4200 / 15));
+  EXPECT_EQ(image.pixelColor(2, image.height() - 2), QColor(0x00, 0xFF, 0xFF));
+}
+
+TEST(Driver, ListsTheCatalogue) {
+  QProcess driver;
+  driver.start(FORMDRIVER, {"--list"});
+  ASSERT_TRUE(driver.waitForFinished(30000));
+  const QList<QByteArray> lines = driver.readAllStandardOutput().trimmed().split('\n');
+  EXPECT_EQ(lines.size(), 27);
+  EXPECT_TRUE(lines[0].startsWith("test "));
+}
+
+}  // namespace

@@ -183,7 +183,10 @@ double FormHost::Click(const std::string& control) {
   Form& form = live_->TheForm();
   const auto start = std::chrono::steady_clock::now();
   if (auto* button = dynamic_cast<CommandButton*>(form.Find(control))) {
-    static_cast<QPushButton*>(button->Widget())->click();
+    // A mouse click moves the focus to the button first, as on screen.
+    auto* widget = static_cast<QPushButton*>(button->Widget());
+    if (widget->isEnabled()) widget->setFocus(Qt::MouseFocusReason);
+    widget->click();
   } else if (MenuItem* item = form.FindMenu(control)) {
     item->Action()->trigger();
   } else {
