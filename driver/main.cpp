@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
   using namespace toolbox;
   if (argc == 2 && std::string(argv[1]) == "--list") {
     for (const CatalogueEntry& entry : Catalogue()) {
-      std::cout << entry.name << std::string(14 - std::string(entry.name).size(), ' ') << entry.summary
-                << (entry.definition ? "" : "  (not built yet)") << '\n';
+      std::cout << entry.name << std::string(14 - std::string(entry.name).size(), ' ')
+                << entry.summary << (entry.definition ? "" : "  (not built yet)") << '\n';
     }
     return 0;
   }

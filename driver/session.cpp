@@ -39,7 +39,10 @@ Session::Session(const ToolDefinition& tool, std::ostream& out)
                                          {"text", QString::fromStdString(text)},
                                          {"title", QString::fromStdString(title)}});
                        },
-                   .end = [&out] { WriteJson(out, {{"event", "end"}}); }}) {}
+                   .end =
+                       [&out] {
+                         WriteJson(out, {{"event", "end"}});
+                       }}) {}
 
 bool Session::Execute(const std::string& rawLine) {
   std::string line = rawLine;
@@ -58,7 +61,9 @@ bool Session::Execute(const std::string& rawLine) {
       const double seconds = host_.Click(rest);
       // A handler that ended the program never returns to report its time.
       if (host_.Ended()) return false;
-      WriteJson(out_, {{"event", "click"}, {"control", QString::fromStdString(rest)}, {"seconds", seconds}});
+      WriteJson(
+          out_,
+          {{"event", "click"}, {"control", QString::fromStdString(rest)}, {"seconds", seconds}});
     } else if (command == "scroll") {
       const auto [control, value] = SplitWord(rest);
       host_.Scroll(control, ParseInt(value));

@@ -18,7 +18,8 @@ namespace {
 QJsonValue ParseJson(const std::string& text, std::string& error) {
   // QJsonDocument reads only objects and arrays: wrap the value in one.
   QJsonParseError parse{};
-  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString("[" + text + "]"), &parse);
+  const QJsonDocument doc =
+      QJsonDocument::fromJson(QByteArray::fromStdString("[" + text + "]"), &parse);
   if (parse.error != QJsonParseError::NoError || doc.array().size() != 1) {
     error = "not a JSON value: " + text;
     return {};
@@ -27,7 +28,11 @@ QJsonValue ParseJson(const std::string& text, std::string& error) {
 }
 
 std::string Show(const QJsonValue& value) {
-  return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1).toStdString();
+  return QJsonDocument(QJsonArray{value})
+      .toJson(QJsonDocument::Compact)
+      .mid(1)
+      .chopped(1)
+      .toStdString();
 }
 
 // Looks up "focus", "Name.key", "Name.key#" or "Name.key[i]" in a dump.
@@ -70,7 +75,8 @@ QJsonValue Lookup(const QJsonObject& dump, const std::string& path, std::string&
     const QJsonArray array = value.toArray();
     const long i = *index < 0 ? array.size() + *index : *index;
     if (i < 0 || i >= array.size()) {
-      error = path + " is out of range: " + key + " has " + std::to_string(array.size()) + " entries";
+      error =
+          path + " is out of range: " + key + " has " + std::to_string(array.size()) + " entries";
       return {};
     }
     return array[static_cast<qsizetype>(i)];
@@ -80,7 +86,8 @@ QJsonValue Lookup(const QJsonObject& dump, const std::string& path, std::string&
 
 class Runner {
  public:
-  Runner(std::string tool, std::string source) : tool_(std::move(tool)), source_(std::move(source)) {
+  Runner(std::string tool, std::string source)
+      : tool_(std::move(tool)), source_(std::move(source)) {
     definition_ = FindTool(tool_);
   }
 
@@ -137,7 +144,8 @@ class Runner {
       const QJsonObject event = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
       const QString kind = event["event"].toString();
       if (kind == "message") {
-        messages_.push_back({event["text"].toString().toStdString(), event["title"].toString().toStdString()});
+        messages_.push_back(
+            {event["text"].toString().toStdString(), event["title"].toString().toStdString()});
       } else if (kind == "end") {
         ended_ = true;
       } else if (!kind.isEmpty() || event.contains("controls")) {
@@ -188,7 +196,8 @@ class Runner {
     if (text != expected.toString().toStdString()) {
       return Fail("expected the message " + rest + ", got \"" + text + "\"");
     }
-    if (title != definition_->title) Fail("message titled \"" + title + "\", not \"" + definition_->title + "\"");
+    if (title != definition_->title)
+      Fail("message titled \"" + title + "\", not \"" + definition_->title + "\"");
   }
 
   void ExpectEnd() {

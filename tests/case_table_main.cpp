@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
       ++failed;
     }
   }
-  std::cout << (failed == 0 ? "all cases passed" : std::to_string(failed) + " case(s) failed") << '\n';
+  std::cout << (failed == 0 ? "all cases passed" : std::to_string(failed) + " case(s) failed")
+            << '\n';
   return failed == 0 ? 0 : 1;
 }

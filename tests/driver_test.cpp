@@ -35,7 +35,9 @@ DriverRun Drive(const QStringList& arguments, const std::string& script = "") {
 }
 
 TEST(Driver, AnswersClicksMessagesAndDumpsInJsonLines) {
-  const DriverRun run = Drive({"test"}, "# a comment\n\ntype Text1 abc\nclick Command1\ntype Text1 15\nclick Command1\ndump\n");
+  const DriverRun run =
+      Drive({"test"},
+            "# a comment\n\ntype Text1 abc\nclick Command1\ntype Text1 15\nclick Command1\ndump\n");
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), 4u);
   EXPECT_EQ(run.lines[0]["event"], "message");
@@ -84,14 +86,10 @@ TEST(Driver, EndsAtExitWithoutReadingFurther) {
 
 TEST(Driver, RefusesWhatItCannotDoWithStatusTwo) {
   const std::vector<std::pair<QStringList, std::string>> rows = {
-      {{"nosuchtool"}, ""},
-      {{"test"}, "click Command9\n"},
-      {{"test"}, "frobnicate\n"},
-      {{"test"}, "type Command1 5\n"},  // a button has no text to type
-      {{"test"}, "click Text1\n"},
-      {{"test"}, "scroll Text1 3\n"},
-      {{"test"}, "key F13\n"},
-      {{"test", "/nonexistent/script"}, ""},
+      {{"nosuchtool"}, ""},        {{"test"}, "click Command9\n"},
+      {{"test"}, "frobnicate\n"},  {{"test"}, "type Command1 5\n"},  // a button has no text to type
+      {{"test"}, "click Text1\n"}, {{"test"}, "scroll Text1 3\n"},
+      {{"test"}, "key F13\n"},     {{"test", "/nonexistent/script"}, ""},
   };
   for (const auto& [arguments, script] : rows) {
     const DriverRun run = Drive(arguments, script);

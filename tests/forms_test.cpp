@@ -27,6 +27,7 @@ struct Fixture {
   ToolDefinition tool;
   std::unique_ptr<FormHost> host;
 
+  // clang-format off
   Fixture() {
     tool = ToolDefinition{.name = "fixture",
             .title = "fixture title",
@@ -58,6 +59,8 @@ struct Fixture {
                                                  const std::string& title) { messages.push_back(title + ": " + text); },
                                .end = [this] { ended = true; }});
   }
+
+  // clang-format on
 
   Form& form() { return host->TheForm(); }
   QWidget* widget(const char* name) { return form().Find(name)->Widget(); }
@@ -96,7 +99,8 @@ TEST(Builder, FocusStartsAtTheLowestTabIndexAndTabFollowsIt) {
   // The label cannot take the focus, so the text box has it first.
   auto focused = [] { return QApplication::focusWidget(); };
   EXPECT_EQ(focused(), f.widget("Text1"));
-  const std::vector<const char*> order = {"Command1", "Command2", "Text2", "List1", "VScroll1", "Command3", "Text1"};
+  const std::vector<const char*> order = {"Command1", "Command2", "Text2", "List1",
+                                          "VScroll1", "Command3", "Text1"};
   for (const char* name : order) {
     f.host->Key("Tab");
     EXPECT_EQ(focused(), f.widget(name)) << name;

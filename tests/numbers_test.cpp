@@ -35,11 +35,12 @@ TEST(Primes, KnownValues) {
   EXPECT_FALSE(IsPrime(0));
   EXPECT_FALSE(IsPrime(1));
   EXPECT_TRUE(IsPrime(2));
-  EXPECT_TRUE(IsPrime(4294967291));        // the largest prime below 2^32
-  EXPECT_TRUE(IsPrime(1000000000039));     // the first prime above 10^12
+  EXPECT_TRUE(IsPrime(4294967291));     // the largest prime below 2^32
+  EXPECT_TRUE(IsPrime(1000000000039));  // the first prime above 10^12
   EXPECT_FALSE(IsPrime(1000001ull * 999983));
-  EXPECT_EQ(SmallestPrimeFactor(1048573ull * 1048573), 1048573u);  // the square of the largest table prime
-  EXPECT_TRUE(IsPrime(1099511627689));     // the largest prime below 2^40
+  EXPECT_EQ(SmallestPrimeFactor(1048573ull * 1048573),
+            1048573u);                  // the square of the largest table prime
+  EXPECT_TRUE(IsPrime(1099511627689));  // the largest prime below 2^40
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ namespace toolbox::testing {
 class Probe {
  public:
   explicit Probe(const std::string& tool)
-      : host_(*Definition(tool), {.message = [this](const std::string& text,
-                                                    const std::string&) { messages_.push_back(text); },
-                                  .end = nullptr}) {}
+      : host_(*Definition(tool),
+              {.message = [this](const std::string& text,
+                                 const std::string&) { messages_.push_back(text); },
+               .end = nullptr}) {}
 
   void Type(const std::string& box, const std::string& text) { host_.Type(box, text); }
   void Click(const std::string& button) { host_.Click(button); }

@@ -30,19 +30,22 @@ TEST_P(ValueOfTextRows, ReadsTheLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ValueOfTextRows,
-    ::testing::Values(TextToValue{"Digits", "12", 12}, TextToValue{"Empty", "", 0},
-                      TextToValue{"Blanks", "   ", 0}, TextToValue{"Letters", "abc", 0},
-                      TextToValue{"LeadingBlanks", "  42", 42}, TextToValue{"TrailingLetters", "15abc", 15},
-                      TextToValue{"TrailingBlanksAndDigits", "1 2", 1}, TextToValue{"Minus", "-3", -3},
-                      TextToValue{"Plus", "+7", 7}, TextToValue{"SignAlone", "-", 0},
-                      TextToValue{"BlankAfterSign", "- 5", 0}, TextToValue{"Point", "2.5", 2.5},
-                      TextToValue{"LeadingPoint", ".5", 0.5}, TextToValue{"TrailingPoint", "7.", 7},
-                      TextToValue{"TwoPoints", "1.2.3", 1.2}, TextToValue{"Exponent", "1E3", 1000},
-                      TextToValue{"LowerExponent", "2e2", 200}, TextToValue{"SignedExponent", "25E-1", 2.5},
-                      TextToValue{"ExponentWithoutDigits", "3E", 3}, TextToValue{"ExponentSignOnly", "3E+", 3},
-                      TextToValue{"HugeExponent", "1E999", DBL_MAX}, TextToValue{"NegativeHuge", "-1E999", -DBL_MAX},
-                      TextToValue{"TinyExponent", "1E-999", 0}, TextToValue{"LongDigits", kFourHundredNines, DBL_MAX},
-                      TextToValue{"TenToFifteen", "1000000000000000", 1e15}, TextToValue{"NegativeZero", "-0", 0}),
+    ::testing::Values(
+        TextToValue{"Digits", "12", 12}, TextToValue{"Empty", "", 0},
+        TextToValue{"Blanks", "   ", 0}, TextToValue{"Letters", "abc", 0},
+        TextToValue{"LeadingBlanks", "  42", 42}, TextToValue{"TrailingLetters", "15abc", 15},
+        TextToValue{"TrailingBlanksAndDigits", "1 2", 1}, TextToValue{"Minus", "-3", -3},
+        TextToValue{"Plus", "+7", 7}, TextToValue{"SignAlone", "-", 0},
+        TextToValue{"BlankAfterSign", "- 5", 0}, TextToValue{"Point", "2.5", 2.5},
+        TextToValue{"LeadingPoint", ".5", 0.5}, TextToValue{"TrailingPoint", "7.", 7},
+        TextToValue{"TwoPoints", "1.2.3", 1.2}, TextToValue{"Exponent", "1E3", 1000},
+        TextToValue{"LowerExponent", "2e2", 200}, TextToValue{"SignedExponent", "25E-1", 2.5},
+        TextToValue{"ExponentWithoutDigits", "3E", 3}, TextToValue{"ExponentSignOnly", "3E+", 3},
+        TextToValue{"HugeExponent", "1E999", DBL_MAX},
+        TextToValue{"NegativeHuge", "-1E999", -DBL_MAX}, TextToValue{"TinyExponent", "1E-999", 0},
+        TextToValue{"LongDigits", kFourHundredNines, DBL_MAX},
+        TextToValue{"TenToFifteen", "1000000000000000", 1e15},
+        TextToValue{"NegativeZero", "-0", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberOfText, AcceptsOnlyAWholeNumber) {
@@ -76,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueToText{"TenToFifteen", 1e15, " 1E+15"}, ValueToText{"Half", 0.5, " 0.5"},
                       ValueToText{"NegativeFraction", -2.25, "-2.25"},
                       ValueToText{"FifteenDigits", 3.14159265358979323, " 3.14159265358979"},
-                      ValueToText{"Tiny", 1.5e-7, " 1.5E-07"}, ValueToText{"Largest", DBL_MAX, " 1.79769313486232E+308"}),
+                      ValueToText{"Tiny", 1.5e-7, " 1.5E-07"},
+                      ValueToText{"Largest", DBL_MAX, " 1.79769313486232E+308"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SingleNumberText, ShowsSevenDigits) {
@@ -85,16 +89,23 @@ TEST(SingleNumberText, ShowsSevenDigits) {
 }
 
 TEST(ToInt, RoundsToNearestWithTiesToEven) {
-  const std::vector<std::pair<double, std::int32_t>> rows = {
-      {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {2147483647, 2147483647},
-      {-2147483648, -2147483648}};
+  const std::vector<std::pair<double, std::int32_t>> rows = {{0.5, 0},
+                                                             {1.5, 2},
+                                                             {2.5, 2},
+                                                             {-0.5, 0},
+                                                             {-1.5, -2},
+                                                             {2.4999, 2},
+                                                             {2.5001, 3},
+                                                             {2147483647, 2147483647},
+                                                             {-2147483648, -2147483648}};
   for (const auto& [x, n] : rows) EXPECT_EQ(ToInt32(x), n) << x;
   EXPECT_EQ(ToInt16(32767), 32767);
   EXPECT_EQ(ToInt16(-32768.4), -32768);
 }
 
 TEST(ToInt, OverflowsOutsideTheSignedRange) {
-  for (double x : {2147483647.5, -2147483649.0, 1e300, DBL_MAX}) EXPECT_THROW(ToInt32(x), Overflow) << x;
+  for (double x : {2147483647.5, -2147483649.0, 1e300, DBL_MAX})
+    EXPECT_THROW(ToInt32(x), Overflow) << x;
   for (double x : {32767.5, -32769.0, 40000.0}) EXPECT_THROW(ToInt16(x), Overflow) << x;
 }
 

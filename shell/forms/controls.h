@@ -131,7 +131,7 @@ class Surface {
   void Print(std::initializer_list<PrintItem> items, LineEnd end = kEndLine);
   void Print() { Print({}); }
   void Cls();
-  double CurrentY() const;    // twips from the top of the inner area
+  double CurrentY() const;     // twips from the top of the inner area
   double ScaleHeight() const;  // height of the inner area, in twips
   double TextHeight(std::string_view text) const;
   // The printed text, a string per line as a fixed-width font would show it

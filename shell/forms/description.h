@@ -67,7 +67,9 @@ struct ObjectDescription {
   Handler click, change, scroll;
 
   // Chained setters, so that a form's table reads as a list of rows.
-  ObjectDescription& In(std::string frameOrPicture) { return container = std::move(frameOrPicture), *this; }
+  ObjectDescription& In(std::string frameOrPicture) {
+    return container = std::move(frameOrPicture), *this;
+  }
   ObjectDescription& At(int l, int t) { return left = l, top = t, *this; }
   ObjectDescription& Size(int w, int h) { return width = w, height = h, *this; }
   ObjectDescription& BackColor(Colour c) { return backColor = c, *this; }

@@ -4,7 +4,8 @@ namespace toolbox {
 
 MenuItem& Form::Menu(std::string_view name) const {
   MenuItem* item = FindMenu(name);
-  if (item == nullptr) throw std::logic_error("the form has no such menu item: " + std::string(name));
+  if (item == nullptr)
+    throw std::logic_error("the form has no such menu item: " + std::string(name));
   return *item;
 }
 

@@ -20,8 +20,10 @@ class Form : public Surface {
   template <typename ControlType>
   ControlType& Get(std::string_view name) const {
     const auto found = controls_.find(std::string(name));
-    auto* control = found == controls_.end() ? nullptr : dynamic_cast<ControlType*>(found->second.get());
-    if (control == nullptr) throw std::logic_error("the form has no such control: " + std::string(name));
+    auto* control =
+        found == controls_.end() ? nullptr : dynamic_cast<ControlType*>(found->second.get());
+    if (control == nullptr)
+      throw std::logic_error("the form has no such control: " + std::string(name));
     return *control;
   }
 

@@ -51,8 +51,8 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
                        const Form& form) {
   QJsonObject json{{"name", QString::fromStdString(object.name)},
                    {"type", TypeName(object.type)},
-                   {"container", QString::fromStdString(object.container.empty() ? desc.name
-                                                                                 : object.container)}};
+                   {"container", QString::fromStdString(
+                                     object.container.empty() ? desc.name : object.container)}};
   if (object.type == ObjectType::kLine) {
     json["x1"] = object.left, json["y1"] = object.top;
     json["x2"] = object.width, json["y2"] = object.height;
@@ -70,7 +70,8 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
   const QWidget* widget = control.Widget();
   Place(json, widget);
   const QVariant tabIndex = widget->property("tabIndex");
-  json["tabIndex"] = tabIndex.isValid() ? QJsonValue(tabIndex.toInt()) : QJsonValue(QJsonValue::Null);
+  json["tabIndex"] =
+      tabIndex.isValid() ? QJsonValue(tabIndex.toInt()) : QJsonValue(QJsonValue::Null);
   json["enabled"] = widget->isEnabled();
   json["visible"] = !widget->isHidden();
   if (object.type != ObjectType::kVScrollBar) json["font"] = FontJson(desc.FontOf(object));
@@ -91,7 +92,8 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
     case ObjectType::kListBox: {
       const auto& list = static_cast<const ListBox&>(control);
       QJsonArray items;
-      for (std::size_t i = 0; i < list.ListCount(); ++i) items.append(QString::fromStdString(list.List(i)));
+      for (std::size_t i = 0; i < list.ListCount(); ++i)
+        items.append(QString::fromStdString(list.List(i)));
       json["items"] = items;
       json["columns"] = object.columns;
       break;
@@ -192,7 +194,8 @@ double FormHost::Click(const std::string& control) {
   } else {
     throw HostError("not a command button or menu item: " + control);
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   QCoreApplication::processEvents();
   return seconds;
 }
@@ -214,7 +217,8 @@ void FormHost::Key(const std::string& key) {
   QKeyEvent press(QEvent::KeyPress, found->second, Qt::NoModifier);
   QKeyEvent release(QEvent::KeyRelease, found->second, Qt::NoModifier);
   QApplication::sendEvent(target, &press);
-  if (QApplication::focusWidget() != nullptr) QApplication::sendEvent(QApplication::focusWidget(), &release);
+  if (QApplication::focusWidget() != nullptr)
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
   QCoreApplication::processEvents();
 }
 
@@ -240,7 +244,8 @@ std::string FormHost::Dump() const {
                        {"autoRedraw", desc.autoRedraw},
                        {"printed", Lines(client->Printed())}};
   QJsonArray controls;
-  for (const ObjectDescription& object : desc.objects) controls.append(ObjectJson(desc, object, form));
+  for (const ObjectDescription& object : desc.objects)
+    controls.append(ObjectJson(desc, object, form));
   const QJsonObject dump{{"tool", QString::fromStdString(live_->Tool().name)},
                          {"title", QString::fromStdString(live_->Tool().title)},
                          {"focus", QString::fromStdString(live_->FocusName())},

@@ -33,7 +33,8 @@ std::string_view ListModel::Line(std::size_t index) const {
 void ListModel::Announce() {
   announcing_ = false;
   if (offsets_.size() <= announced_) return;
-  beginInsertRows(QModelIndex(), static_cast<int>(announced_), static_cast<int>(offsets_.size() - 1));
+  beginInsertRows(QModelIndex(), static_cast<int>(announced_),
+                  static_cast<int>(offsets_.size() - 1));
   announced_ = offsets_.size();
   endInsertRows();
 }
@@ -43,7 +44,8 @@ int ListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || static_cast<std::size_t>(index.row()) >= announced_) {
+  if (role != Qt::DisplayRole || !index.isValid() ||
+      static_cast<std::size_t>(index.row()) >= announced_) {
     return {};
   }
   const std::string_view line = Line(static_cast<std::size_t>(index.row()));

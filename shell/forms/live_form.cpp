@@ -92,8 +92,8 @@ void LiveForm::Build() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  const QColor back = desc.backColor ? ToQColor(*desc.backColor)
-                                     : QApplication::palette().color(QPalette::Button);
+  const QColor back =
+      desc.backColor ? ToQColor(*desc.backColor) : QApplication::palette().color(QPalette::Button);
   const QColor fore = desc.foreColor ? ToQColor(*desc.foreColor)
                                      : QApplication::palette().color(QPalette::WindowText);
   client_ = new SurfaceWidget(window_.get(), back, fore, ToQFont(desc.font.value_or(Font{})));
@@ -323,7 +323,8 @@ std::string LiveForm::FocusName() const {
   // A picture box takes the focus on its frame; its inner surface carries the
   // same name.
   while (focus != nullptr && focus != window_.get()) {
-    if (form_->Find(focus->objectName().toStdString()) != nullptr) return focus->objectName().toStdString();
+    if (form_->Find(focus->objectName().toStdString()) != nullptr)
+      return focus->objectName().toStdString();
     focus = focus->parentWidget();
   }
   return "";

@@ -92,8 +92,8 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   painter.fillRect(rect(), back_);
   if (picture_) picture_->render(&painter, QRectF(rect()));
   for (const DrawnLine& line : lines_) {
-    painter.setPen(QPen(palette().color(QPalette::WindowText), line.width, Qt::SolidLine,
-                        Qt::RoundCap));
+    painter.setPen(
+        QPen(palette().color(QPalette::WindowText), line.width, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(line.from, line.to);
   }
   painter.setFont(font_);

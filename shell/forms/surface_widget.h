@@ -32,8 +32,8 @@ class SurfaceWidget : public QWidget {
 
   void Print(std::initializer_list<PrintItem> items, LineEnd end);
   void Cls();
-  int LineHeight() const;     // pixels
-  double CurrentY() const;    // twips
+  int LineHeight() const;   // pixels
+  double CurrentY() const;  // twips
   // The printed text, a string per line as a fixed-width font would show it;
   // an open line is included.
   std::vector<std::string> Printed() const;

@@ -37,8 +37,8 @@ std::uint64_t FirstDivisor(Word n) {
 }  // namespace
 
 std::uint64_t SmallestPrimeFactor(std::uint64_t n) {
-  const std::uint64_t divisor = n <= UINT32_MAX ? FirstDivisor(static_cast<std::uint32_t>(n))
-                                                : FirstDivisor(n);
+  const std::uint64_t divisor =
+      n <= UINT32_MAX ? FirstDivisor(static_cast<std::uint32_t>(n)) : FirstDivisor(n);
   return divisor == 0 ? n : divisor;
 }
 

@@ -1,7 +1,7 @@
 #include "runtime/format_text.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -47,15 +47,17 @@ std::string FormatText(double value, std::string_view pattern) {
   bool afterPoint = false;
   for (const Token& t : tokens) {
     if (t.kind == Token::kPoint) afterPoint = true;
-    if (t.kind == Token::kZero || t.kind == Token::kHash) ++(afterPoint ? fractionPlaces : integerPlaces);
+    if (t.kind == Token::kZero || t.kind == Token::kHash)
+      ++(afterPoint ? fractionPlaces : integerPlaces);
   }
 
   // Round half away from zero at the last fraction place.
   const double scale = std::pow(10.0, fractionPlaces);
   const double scaled = std::round(std::fabs(value) * scale);
   const std::string all = WholeDigits(scaled);
-  std::string integer =
-      all.size() > static_cast<std::size_t>(fractionPlaces) ? all.substr(0, all.size() - fractionPlaces) : "";
+  std::string integer = all.size() > static_cast<std::size_t>(fractionPlaces)
+                            ? all.substr(0, all.size() - fractionPlaces)
+                            : "";
   std::string fraction = all.substr(all.size() - std::min<std::size_t>(all.size(), fractionPlaces));
   fraction.insert(0, fractionPlaces - fraction.size(), '0');
   if (integer == "0") integer.clear();
@@ -70,9 +72,7 @@ std::string FormatText(double value, std::string_view pattern) {
   afterPoint = false;
   for (const Token& t : tokens) {
     switch (t.kind) {
-      case Token::kLiteral:
-        out += t.literal;
-        break;
+      case Token::kLiteral: out += t.literal; break;
       case Token::kPoint:
         out += '.';
         afterPoint = true;

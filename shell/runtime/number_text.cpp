@@ -1,8 +1,8 @@
 #include "runtime/number_text.h"
 
 #include <cctype>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <system_error>
 
@@ -108,9 +108,7 @@ std::string GeneralText(float value, int significant) {
   return text;
 }
 
-std::string WithSignBlank(std::string text) {
-  return text.starts_with('-') ? text : " " + text;
-}
+std::string WithSignBlank(std::string text) { return text.starts_with('-') ? text : " " + text; }
 
 }  // namespace
 

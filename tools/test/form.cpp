@@ -8,6 +8,7 @@ namespace tools::test {
 using namespace toolbox;
 using namespace toolbox::table;
 
+// clang-format off
 const ToolDefinition& Definition() {
   static const ToolDefinition tool{
       .name = "test",
@@ -32,5 +33,6 @@ const ToolDefinition& Definition() {
           }}};
   return tool;
 }
+// clang-format on
 
 }  // namespace tools::test

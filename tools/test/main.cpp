@@ -4,4 +4,6 @@ namespace tools::test {
 const toolbox::ToolDefinition& Definition();
 }
 
-int main(int argc, char** argv) { return toolbox::RunProgram(argc, argv, tools::test::Definition()); }
+int main(int argc, char** argv) {
+  return toolbox::RunProgram(argc, argv, tools::test::Definition());
+}
