@@ -1,0 +1,62 @@
+#include "tools/brenholt/handlers.h"
+
+#include <cstdint>
+#include <string>
+
+#include "forms/form.h"
+#include "numbers/primes.h"
+#include "runtime/runtime.h"
+
+namespace tools::brenholt {
+
+using namespace toolbox;
+
+namespace {
+
+// Trial division of every number from 2 up to the root finds a divisor
+// exactly when a prime up to the root divides; N stays below 2^17.
+bool Prime(double n) { return IsPrime(static_cast<std::uint64_t>(n)); }
+
+}  // namespace
+
+void RunClick(Form& Form1) {
+  auto& Text1 = Form1.Get<TextBox>("Text1");
+  auto& List1 = Form1.Get<ListBox>("List1");
+
+  List1.Clear();
+
+  const double N = ValueOfText(Text1.Text());
+  if (N > 100000) {
+    ShowMessage("NUMBER TOO LARGE!");
+    Text1.SetText("");
+    return;
+  }
+  if (Floor(N / 2) != N / 2) {
+    ShowMessage("N MUST BE AN EVEN NUMBER!");
+    Text1.SetText("");
+    return;
+  }
+  if (Floor(N) != N || N < 4) {
+    ShowMessage("N MUST BE AN INTEGER EVEN NUMBER > 2");
+    Text1.SetText("");
+    return;
+  }
+
+  for (double p : CountedLoop(2, N / 2)) {
+    if (!Prime(p)) continue;
+    const double q = N - p;
+    if (Prime(q)) {
+      List1.AddItem(std::string(" ") + NumberText(N) + "   =   " + NumberText(p) + "   +   " +
+                    NumberText(q));
+    }
+  }
+}
+
+void ClearClick(Form& Form1) {
+  Form1.Get<TextBox>("Text1").SetText("");
+  Form1.Get<ListBox>("List1").Clear();
+}
+
+void ExitClick(Form&) { EndProgram(); }
+
+}  // namespace tools::brenholt

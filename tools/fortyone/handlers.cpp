@@ -1,0 +1,84 @@
+#include "tools/fortyone/handlers.h"
+
+#include <cstdint>
+
+#include "forms/form.h"
+#include "numbers/primes.h"
+#include "runtime/runtime.h"
+
+namespace tools::fortyone {
+
+using namespace toolbox;
+
+namespace {
+
+void EmptyInputs(TextBox& Text1, TextBox& Text2) {
+  Text1.SetText("");
+  Text2.SetText("");
+}
+
+}  // namespace
+
+void RunClick(Form& Form1) {
+  auto& Text1 = Form1.Get<TextBox>("Text1");
+  auto& Text2 = Form1.Get<TextBox>("Text2");
+  auto& Text3 = Form1.Get<TextBox>("Text3");
+  auto& List1 = Form1.Get<ListBox>("List1");
+
+  List1.Clear();
+  double count = 0;
+
+  const double A = ValueOfText(Text1.Text());
+  if (A > 50000) {
+    ShowMessage("NUMBER TOO LARGE: MAX A = 50000");
+    EmptyInputs(Text1, Text2);
+    return;
+  }
+  if (Floor(A) != A || A < 1) {
+    ShowMessage("A MUST BE AN INTEGER > 0");
+    EmptyInputs(Text1, Text2);
+    return;
+  }
+  const double B = ValueOfText(Text2.Text());
+  if (Floor(B) != B || B < 1) {
+    ShowMessage("B MUST BE AN INTEGER > 0");
+    EmptyInputs(Text1, Text2);
+    return;
+  }
+  if (B <= A) {
+    ShowMessage("B MUST BE > A !");
+    Text2.SetText("");
+    return;
+  }
+  if (B - A > 1000) {
+    ShowMessage("RANGE (B - A)  MAX. 1000 !");
+    EmptyInputs(Text1, Text2);
+    return;
+  }
+
+  for (double x : CountedLoop(A, B)) {
+    const double s = x * x - x + 41;
+    // s is odd and below 2^32, so its smallest prime factor is the first
+    // number from 3 up to its root that divides it.
+    const auto divisor = static_cast<double>(SmallestPrimeFactor(static_cast<std::uint64_t>(s)));
+    const std::string head = "x =" + NumberText(x) + "     " + NumberText(s) + "     ";
+    if (divisor < s) {
+      List1.AddItem(head + "DIVISIBLE BY" + NumberText(divisor));
+    } else {
+      List1.AddItem(head + "PRIME NUMBER");
+      count = count + 1;
+    }
+  }
+  Text3.SetText(NumberText(count));
+}
+
+void ClearClick(Form& Form1) {
+  Form1.Get<TextBox>("Text1").SetText("");
+  Form1.Get<TextBox>("Text2").SetText("");
+  Form1.Get<TextBox>("Text3").SetText("");
+  Form1.Get<ListBox>("List1").Clear();
+}
+
+void ExitClick(Form&) { EndProgram(); }
+
+}  // namespace tools::fortyone
