@@ -143,7 +143,10 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
     case ObjectType::kLabel: {
       auto* label = new QLabel(caption, parent);
       label->setTextFormat(Qt::PlainText);
-      label->setWordWrap(true);
+      // Words wrap only in a label tall enough for a second line: in a
+      // one-line label a caption a pixel too wide for the stand-in font
+      // would otherwise lose its last word below the edge.
+      label->setWordWrap(TwipsToPixels(object.height) >= 2 * QFontMetrics(font).height());
       label->setAlignment(Qt::AlignTop | Horizontal(object.alignment));
       label->setAutoFillBackground(true);
       label->setMargin(0);
