@@ -1,0 +1,72 @@
+#include "tools/sweeper/handlers.h"
+
+#include <cstdint>
+
+#include "forms/form.h"
+#include "numbers/primes.h"
+#include "runtime/runtime.h"
+
+namespace tools::sweeper {
+
+using namespace toolbox;
+
+void RunClick(Form& Form1) {
+  auto& Text1 = Form1.Get<TextBox>("Text1");
+  auto& Text2 = Form1.Get<TextBox>("Text2");
+  auto& Text3 = Form1.Get<TextBox>("Text3");
+  auto& List1 = Form1.Get<ListBox>("List1");
+
+  // The list empties before any check, so a rejected input leaves it empty.
+  List1.Clear();
+  double L = ValueOfText(Text1.Text());
+  double count = 0;
+  if (Floor(L) != L || L < 0) {
+    ShowMessage("LOWER LIMIT MUST BE AN INTEGER > = 0");
+    Text1.SetText("");
+    Text2.SetText("");
+    return;
+  }
+  const double U = ValueOfText(Text2.Text());
+  if (Floor(U) != U || U < 1) {
+    ShowMessage("UPPER LIMIT MUST BE AN INTEGER > 0");
+    Text2.SetText("");
+    return;
+  }
+  if (U - L > 10000) {
+    ShowMessage("INTERVAL TOO LARGE !");
+    Text2.SetText("");
+    return;
+  }
+  if (L > 1000000000) {
+    ShowMessage("NUMBER TO LARGE !");
+    Text1.SetText("");
+    Text2.SetText("");
+    return;
+  }
+  if (U <= L) {
+    ShowMessage("UPPER LIMIT MUST BE > LOWER LIMIT !");
+    Text2.SetText("");
+    return;
+  }
+  if (L == 0 || L == 1) L = 2;
+
+  for (double k : CountedLoop(L, U)) {
+    // Trial division by every number from 2 to the root and by the primes
+    // alone give the same verdict on every k >= 2.
+    if (!IsPrime(static_cast<std::uint64_t>(k))) continue;
+    List1.AddItem(" " + NumberText(k));
+    count = count + 1;
+  }
+  Text3.SetText(PlainNumberText(count));
+}
+
+void ClearClick(Form& Form1) {
+  Form1.Get<TextBox>("Text1").SetText("");
+  Form1.Get<TextBox>("Text2").SetText("");
+  Form1.Get<TextBox>("Text3").SetText("");
+  Form1.Get<ListBox>("List1").Clear();
+}
+
+void ExitClick(Form&) { EndProgram(); }
+
+}  // namespace tools::sweeper
