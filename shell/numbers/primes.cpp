@@ -8,15 +8,19 @@ namespace {
 
 constexpr std::uint32_t kTableLimit = std::uint32_t{1} << 20;
 
+// Built on first use by a sieve over the odd numbers only, a byte each: a
+// millisecond or so, paid by the first click that needs it.
 const std::vector<std::uint32_t>& SmallPrimes() {
   static const std::vector<std::uint32_t> primes = [] {
-    std::vector<bool> composite(kTableLimit, false);
-    std::vector<std::uint32_t> found;
+    std::vector<unsigned char> composite(kTableLimit / 2, 0);  // entry i stands for 2i + 1
+    std::vector<std::uint32_t> found{2};
     found.reserve(82025);
-    for (std::uint32_t p = 2; p < kTableLimit; ++p) {
-      if (composite[p]) continue;
+    for (std::uint32_t i = 1; i < kTableLimit / 2; ++i) {
+      if (composite[i]) continue;
+      const std::uint32_t p = 2 * i + 1;
       found.push_back(p);
-      for (std::uint64_t q = std::uint64_t{p} * p; q < kTableLimit; q += p) composite[q] = true;
+      for (std::uint64_t q = (std::uint64_t{p} * p) / 2; q < kTableLimit / 2; q += p)
+        composite[q] = 1;
     }
     return found;
   }();
