@@ -14,6 +14,10 @@ inline constexpr std::uint64_t kTrialDivisionLimit = std::uint64_t{1} << 40;
 // Whether n is prime; 0 and 1 are not.
 bool IsPrime(std::uint64_t n);
 
+// IsPrime for a whole number 0 <= n < 2^40 held as a double, as the tools
+// hold their numbers.
+inline bool IsPrimeValue(double n) { return IsPrime(static_cast<std::uint64_t>(n)); }
+
 // The smallest prime that divides n (n itself when n is prime), for n >= 2.
 std::uint64_t SmallestPrimeFactor(std::uint64_t n);
 

@@ -1,6 +1,5 @@
 #include "tools/brenholt/handlers.h"
 
-#include <cstdint>
 #include <string>
 
 #include "forms/form.h"
@@ -10,14 +9,6 @@
 namespace tools::brenholt {
 
 using namespace toolbox;
-
-namespace {
-
-// Trial division of every number from 2 up to the root finds a divisor
-// exactly when a prime up to the root divides; N stays below 2^17.
-bool Prime(double n) { return IsPrime(static_cast<std::uint64_t>(n)); }
-
-}  // namespace
 
 void RunClick(Form& Form1) {
   auto& Text1 = Form1.Get<TextBox>("Text1");
@@ -42,10 +33,12 @@ void RunClick(Form& Form1) {
     return;
   }
 
+  // Trial division of every number from 2 up to the root finds a divisor
+  // exactly when a prime up to the root divides; N stays below 2^17.
   for (double p : CountedLoop(2, N / 2)) {
-    if (!Prime(p)) continue;
+    if (!IsPrimeValue(p)) continue;
     const double q = N - p;
-    if (Prime(q)) {
+    if (IsPrimeValue(q)) {
       List1.AddItem(std::string(" ") + NumberText(N) + "   =   " + NumberText(p) + "   +   " +
                     NumberText(q));
     }

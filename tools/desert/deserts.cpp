@@ -1,7 +1,5 @@
 #include "tools/desert/deserts.h"
 
-#include <cstdint>
-
 #include "numbers/primes.h"
 #include "runtime/runtime.h"
 
@@ -15,7 +13,7 @@ Distance WidestDistance(double start, double first, double last) {
   for (double k : CountedLoop(first, last, 2)) {
     // Odd trial divisors from 3 to the root and the primes among them give
     // the same verdict on an odd k >= 3; the table of primes is quicker.
-    if (!IsPrime(static_cast<std::uint64_t>(k))) continue;
+    if (!IsPrimeValue(k)) continue;
     if (k - prev > widest.gap) widest = {.gap = k - prev, .lo = prev, .hi = k};
     prev = k;
   }

@@ -1,6 +1,5 @@
 #include "tools/desert/handlers.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,7 +48,7 @@ void RunClick(Form& Form1) {
   if (widest.gap > 0) {
     Text3.SetText("BETWEEN" + NumberText(widest.lo) + " AND" + NumberText(widest.hi) +
                   " THERE IS AN INTERVAL OF" + NumberText(widest.gap - 1) + " NON-PRIMES");
-  } else if (fromTwo || IsPrime(static_cast<std::uint64_t>(start))) {
+  } else if (fromTwo || IsPrimeValue(start)) {
     // No prime follows the start, so the start is the range's only prime.
     Text3.SetText(range + " THERE IS ONLY ONE PRIME NUMBER:" + NumberText(start));
   } else {

@@ -1,6 +1,5 @@
 #include "tools/pairscan/handlers.h"
 
-#include <cstdint>
 #include <string>
 
 #include "forms/form.h"
@@ -21,10 +20,6 @@ std::string PairEntry(double k, double s) {
   entry += NumberText(s);
   return entry;
 }
-
-// Every candidate lies between 2 and 100000002, where dividing by the primes up
-// to the root gives the verdicts of trial division by every whole number.
-bool Prime(double n) { return IsPrime(static_cast<std::uint64_t>(n)); }
 
 }  // namespace
 
@@ -47,11 +42,13 @@ void RunClick(Form& Form1) {
 
   int count = 0;
   const double E = N + 1000000;
-  // 1 is not taken for a prime: the scan then starts at 2.
+  // 1 is not taken for a prime: the scan then starts at 2. Every candidate
+  // lies between 2 and 100000002, where dividing by the primes up to the root
+  // gives the verdicts of trial division by every whole number.
   for (double k : CountedLoop(N == 1 ? 2 : N, E)) {
-    if (!Prime(k)) continue;
+    if (!IsPrimeValue(k)) continue;
     const double s = k + 2;
-    if (!Prime(s)) continue;
+    if (!IsPrimeValue(s)) continue;
     count = count + 1;
     if (count == 21) return;
     List1.AddItem(PairEntry(k, s));

@@ -1,7 +1,5 @@
 #include "tools/sweeper/handlers.h"
 
-#include <cstdint>
-
 #include "forms/form.h"
 #include "numbers/primes.h"
 #include "runtime/runtime.h"
@@ -53,7 +51,7 @@ void RunClick(Form& Form1) {
   for (double k : CountedLoop(L, U)) {
     // Trial division by every number from 2 to the root and by the primes
     // alone give the same verdict on every k >= 2.
-    if (!IsPrime(static_cast<std::uint64_t>(k))) continue;
+    if (!IsPrimeValue(k)) continue;
     List1.AddItem(" " + NumberText(k));
     count = count + 1;
   }

@@ -1,6 +1,5 @@
 #include "tools/zelphine/handlers.h"
 
-#include <cstdint>
 #include <string>
 
 #include "forms/form.h"
@@ -21,10 +20,6 @@ std::string Entry(double p, double s) {
   entry += NumberText(s);
   return entry;
 }
-
-// Every candidate is odd and below 2^28, where dividing by the primes up to
-// the root gives the verdicts of trial division by the odd numbers from 3.
-bool Prime(double n) { return IsPrime(static_cast<std::uint64_t>(n)); }
 
 // Rejects the input: the message, then both boxes emptied.
 void Reject(Form& Form1, const char* message) {
@@ -56,10 +51,12 @@ void RunClick(Form& Form1) {
   // Start rule: 1 is not taken for a prime, and the candidates are odd.
   if (A == 1) A = 2;
   if (Floor(A / 2) == A / 2) A = A + 1;
+  // Every candidate is odd and below 2^28, where dividing by the primes up to
+  // the root gives the verdicts of trial division by the odd numbers from 3.
   for (double p : CountedLoop(A, B, 2)) {
-    if (!Prime(p)) continue;
+    if (!IsPrimeValue(p)) continue;
     const double s = 2 * p + 1;
-    if (!Prime(s)) continue;
+    if (!IsPrimeValue(s)) continue;
     List1.AddItem(Entry(p, s));
   }
 }
