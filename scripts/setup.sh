@@ -4,8 +4,10 @@
 TOOLBOX_PACKAGES=(
   g++ cmake make
   qt6-base-dev qt6-svg-dev libgl-dev
-  libgtest-dev
+  libgtest-dev libgmp-dev
   fonts-liberation2 fonts-dejavu-core
+  ninja-build clang libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev file
 )
 
 toolbox_missing_packages() {
@@ -20,7 +22,7 @@ toolbox_install() {
   if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
     echo "This machine has no apt-get. Install these, then run again:" >&2
     echo "  a C++20 compiler (g++ 12 or later), CMake 3.20 or later, make," >&2
-    echo "  Qt 6 Widgets and Svg development files, GoogleTest, the Liberation Sans fonts" >&2
+    echo "  Qt 6 Widgets and Svg development files, GoogleTest, GMP, the Liberation Sans fonts" >&2
     exit 1
   fi
   local missing
