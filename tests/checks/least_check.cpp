@@ -1,0 +1,73 @@
+// The least non-residue and the least primitive root against a table of
+// squares and orders walked one power at a time: for every odd prime up to
+// 3000, the extreme primes of the range and random primes below 50000.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "oracle.h"
+#include "oracles/least.h"
+#include "oracles/order.h"
+#include "probe.h"
+
+namespace {
+
+using toolbox::testing::least::LeastNonResidue;
+using toolbox::testing::least::LeastPrimitiveRoot;
+
+class LeastAgainstTables : public ::testing::Test {
+ protected:
+  void Check(std::int64_t p) {
+    probe_.Type("Text1", std::to_string(p));
+    probe_.Click("Command2");
+    ASSERT_EQ(probe_.Text("Text2"), " " + std::to_string(LeastNonResidue(p))) << "P = " << p;
+    ASSERT_EQ(probe_.Text("Text3"), " " + std::to_string(LeastPrimitiveRoot(p))) << "P = " << p;
+  }
+  void TearDown() override { EXPECT_TRUE(probe_.TakeMessages().empty()); }
+
+  toolbox::testing::Probe probe_{"least"};
+};
+
+TEST_F(LeastAgainstTables, EveryOddPrimeUpTo3000) {
+  const std::vector<bool> prime = toolbox::testing::Primality(0, 3001);
+  for (std::int64_t p = 3; p <= 3000; ++p) {
+    if (!prime[p]) continue;
+    ASSERT_NO_FATAL_FAILURE(Check(p));
+  }
+}
+
+TEST_F(LeastAgainstTables, TheRecordsAndTheTop) {
+  // 31391: least non-residue 31; 36721: least primitive root 37; 49999 is
+  // the largest accepted prime; 40801, 46681 and 29401 have least roots of
+  // 11 and 13, and 29401 a least non-residue of 13.
+  for (std::int64_t p : {31391, 36721, 49999, 49993, 40801, 46681, 29401, 23911}) {
+    ASSERT_NO_FATAL_FAILURE(Check(p));
+  }
+}
+
+TEST_F(LeastAgainstTables, RandomPrimesBelowTheBound) {
+  const std::vector<bool> prime = toolbox::testing::Primality(0, 50001);
+  std::mt19937_64 random(20100419);
+  std::uniform_int_distribution<std::int64_t> pick(3000, 50000);
+  for (int run = 0; run < 100; ++run) {
+    std::int64_t p = pick(random);
+    while (!prime[p]) --p;
+    ASSERT_NO_FATAL_FAILURE(Check(p));
+  }
+}
+
+TEST(LeastPrimeList, FillsTheOddPrimesBelowFiftyThousand) {
+  toolbox::testing::Probe probe("least");
+  const auto expected = toolbox::testing::order::PrimeListItems(3, 49999, "    ");
+  probe.Click("Command1");
+  probe.Click("Command1");
+  EXPECT_EQ(probe.Items("List1"), expected);
+  EXPECT_EQ(expected.size(), 5132u);
+  probe.Click("Command4");
+  EXPECT_TRUE(probe.Items("List1").empty());
+}
+
+}  // namespace

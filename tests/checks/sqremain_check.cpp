@@ -1,0 +1,85 @@
+// Quadratic residues against the squares of every x below P: for every prime
+// up to 2000, the primes at the bound and random primes below it, one RUN
+// appends the residues to List2 without a blank, the non-residues to List3
+// with one, and shows the least non-residue; runs append until CLEAR.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "oracle.h"
+#include "oracles/order.h"
+#include "oracles/sqremain.h"
+#include "probe.h"
+
+namespace {
+
+using toolbox::testing::sqremain::ResidueLists;
+
+class SqremainAgainstSquares : public ::testing::Test {
+ protected:
+  void Check(std::int64_t p) {
+    probe_.Click("Command3");
+    probe_.Type("Text1", std::to_string(p));
+    probe_.Click("Command2");
+    const auto lists = ResidueLists(p);
+    std::vector<std::string> residues, nonResidues;
+    for (std::int64_t r : lists.residues) residues.push_back(std::to_string(r));
+    for (std::int64_t n : lists.nonResidues) nonResidues.push_back(" " + std::to_string(n));
+    ASSERT_EQ(probe_.Items("List2"), residues) << "P = " << p;
+    ASSERT_EQ(probe_.Items("List3"), nonResidues) << "P = " << p;
+    ASSERT_EQ(probe_.Text("Text2"), nonResidues.empty() ? "" : nonResidues.front()) << "P = " << p;
+  }
+  void TearDown() override { EXPECT_TRUE(probe_.TakeMessages().empty()); }
+
+  toolbox::testing::Probe probe_{"sqremain"};
+};
+
+TEST_F(SqremainAgainstSquares, EveryPrimeUpTo2000) {
+  const std::vector<bool> prime = toolbox::testing::Primality(0, 2001);
+  for (std::int64_t p = 2; p <= 2000; ++p) {
+    if (!prime[p]) continue;
+    ASSERT_NO_FATAL_FAILURE(Check(p));
+  }
+}
+
+TEST_F(SqremainAgainstSquares, PrimesAtTheBoundAndAtRandom) {
+  for (std::int64_t p : {9973, 9967, 9949}) ASSERT_NO_FATAL_FAILURE(Check(p));
+  const std::vector<bool> prime = toolbox::testing::Primality(0, 10001);
+  std::mt19937_64 random(20100406);
+  std::uniform_int_distribution<std::int64_t> pick(2000, 10000);
+  for (int run = 0; run < 40; ++run) {
+    std::int64_t p = pick(random);
+    while (!prime[p]) --p;
+    ASSERT_NO_FATAL_FAILURE(Check(p));
+  }
+}
+
+TEST_F(SqremainAgainstSquares, RunsAppendUntilClear) {
+  std::vector<std::string> residues, nonResidues;
+  for (std::int64_t p : {5, 2, 13, 3, 7}) {
+    probe_.Type("Text1", std::to_string(p));
+    probe_.Click("Command2");
+    for (std::int64_t r : ResidueLists(p).residues) residues.push_back(std::to_string(r));
+    for (std::int64_t n : ResidueLists(p).nonResidues)
+      nonResidues.push_back(" " + std::to_string(n));
+  }
+  EXPECT_EQ(probe_.Items("List2"), residues);
+  EXPECT_EQ(probe_.Items("List3"), nonResidues);
+  EXPECT_EQ(probe_.Text("Text2"), " 3");
+}
+
+TEST(SqremainPrimeList, FillsTheOddPrimesBelowTenThousand) {
+  toolbox::testing::Probe probe("sqremain");
+  const auto expected = toolbox::testing::order::PrimeListItems(3, 9999, "   ");
+  probe.Click("Command1");
+  probe.Click("Command1");
+  EXPECT_EQ(probe.Items("List1"), expected);
+  EXPECT_EQ(expected.size(), 1228u);
+  probe.Click("Command3");
+  EXPECT_TRUE(probe.Items("List1").empty());
+}
+
+}  // namespace

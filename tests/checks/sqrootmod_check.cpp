@@ -1,0 +1,96 @@
+// X^2 = A (mod P) against a table of the smallest root of every residue: for
+// every A of the small primes, every A of a prime near the top and random A
+// and P, Text3 gives the verdict and Text4, Text5 the roots X and P - X
+// after a blank, or "NO SOLUTION". The two prime list panels against the
+// sieve.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "oracle.h"
+#include "oracles/order.h"
+#include "oracles/sqrootmod.h"
+#include "probe.h"
+
+namespace {
+
+using toolbox::testing::sqrootmod::SmallestRoots;
+
+class SqrootmodAgainstTable : public ::testing::Test {
+ protected:
+  void Check(std::int64_t a, std::int64_t p, const std::vector<std::int64_t>& roots) {
+    probe_.Type("Text1", std::to_string(a));
+    probe_.Type("Text2", std::to_string(p));
+    probe_.Click("Command2");
+    const std::int64_t x = roots[a];
+    if (x == 0) {
+      ASSERT_EQ(probe_.Text("Text3"), "A IS A QUADRATIC NON-RESIDUE OF P") << a << " mod " << p;
+      ASSERT_EQ(probe_.Text("Text4"), "NO SOLUTION") << a << " mod " << p;
+      ASSERT_EQ(probe_.Text("Text5"), "NO SOLUTION") << a << " mod " << p;
+    } else {
+      ASSERT_EQ(probe_.Text("Text3"), "A IS A QUADRADIC RESIDUE OF P") << a << " mod " << p;
+      ASSERT_EQ(probe_.Text("Text4"), " " + std::to_string(x)) << a << " mod " << p;
+      ASSERT_EQ(probe_.Text("Text5"), " " + std::to_string(p - x)) << a << " mod " << p;
+    }
+  }
+  void CheckEveryA(std::int64_t p) {
+    const auto roots = SmallestRoots(p);
+    for (std::int64_t a = 1; a < p; ++a) ASSERT_NO_FATAL_FAILURE(Check(a, p, roots));
+  }
+  void TearDown() override { EXPECT_TRUE(probe_.TakeMessages().empty()); }
+
+  toolbox::testing::Probe probe_{"sqrootmod"};
+};
+
+TEST_F(SqrootmodAgainstTable, EveryAOfTheSmallPrimes) {
+  const std::vector<bool> prime = toolbox::testing::Primality(0, 200);
+  for (std::int64_t p = 2; p < 200; ++p) {
+    if (!prime[p]) continue;
+    ASSERT_NO_FATAL_FAILURE(CheckEveryA(p));
+  }
+}
+
+TEST_F(SqrootmodAgainstTable, EveryAOfAPrimeAtTheTop) {
+  ASSERT_NO_FATAL_FAILURE(CheckEveryA(1009));
+}
+
+TEST_F(SqrootmodAgainstTable, RandomAAndPAcrossTheRange) {
+  const std::vector<bool> prime = toolbox::testing::Primality(0, 100000);
+  std::mt19937_64 random(20100417);
+  std::uniform_int_distribution<std::int64_t> pick(2, 99999);
+  for (int run = 0; run < 60; ++run) {
+    std::int64_t p = pick(random);
+    while (!prime[p]) --p;
+    if (p < 2) continue;
+    const auto roots = SmallestRoots(p);
+    for (int k = 0; k < 5; ++k) {
+      const std::int64_t a = std::uniform_int_distribution<std::int64_t>(1, p - 1)(random);
+      ASSERT_NO_FATAL_FAILURE(Check(a, p, roots));
+    }
+  }
+  // The largest accepted prime, with its extreme A.
+  const auto roots = SmallestRoots(99991);
+  for (std::int64_t a : {1, 2, 3, 4, 99989, 99990}) ASSERT_NO_FATAL_FAILURE(Check(a, 99991, roots));
+}
+
+TEST(SqrootmodPrimeLists, TwoIndependentPanelsCoverEveryOddPrimeBelowOneHundredThousand) {
+  toolbox::testing::Probe probe("sqrootmod");
+  const auto first = toolbox::testing::order::PrimeListItems(3, 9999, "  ");
+  const auto second = toolbox::testing::order::PrimeListItems(10001, 99999, "  ");
+  probe.Click("Command1");
+  EXPECT_EQ(probe.Items("List1"), first);
+  EXPECT_TRUE(probe.Items("List2").empty());
+  probe.Click("Command5");
+  probe.Click("Command5");
+  EXPECT_EQ(probe.Items("List1"), first);
+  EXPECT_EQ(probe.Items("List2"), second);
+  EXPECT_EQ(first.size() + second.size(), 9591u);
+  probe.Click("Command4");
+  EXPECT_TRUE(probe.Items("List1").empty());
+  EXPECT_TRUE(probe.Items("List2").empty());
+}
+
+}  // namespace
