@@ -64,13 +64,26 @@ void RestorePointer() {
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
 }
 
+namespace detail {
+
+std::unique_ptr<LiveForm> StartProgram(const ToolDefinition& tool) {
+  QApplication::setApplicationName(QString::fromStdString(tool.name));
+  // The desktop matches the window to the program's menu entry (its name
+  // and icon in the task bar) by the entry's id.
+  QGuiApplication::setDesktopFileName("org.numbertheorytoolbox." +
+                                      QString::fromStdString(tool.name));
+  PrepareApplication();
+  Hooks().title = tool.title;
+  auto live = std::make_unique<LiveForm>(tool);
+  live->Show();
+  return live;
+}
+
+}  // namespace detail
+
 int RunProgram(int argc, char** argv, const ToolDefinition& tool) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromStdString(tool.name));
-  detail::PrepareApplication();
-  detail::Hooks().title = tool.title;
-  detail::LiveForm live(tool);
-  live.Show();
+  const auto live = detail::StartProgram(tool);
   return QApplication::exec();
 }
 

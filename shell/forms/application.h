@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "forms/description.h"
@@ -28,6 +29,13 @@ void RunHandler(const Handler& handler, Form& form);
 
 // The style and palette every form is drawn with, set before any widget.
 void PrepareApplication();
+
+class LiveForm;
+
+// What a program does before its event loop runs, in an application that
+// exists already: names the application, sets the title of its message
+// boxes, builds the form and shows it.
+std::unique_ptr<LiveForm> StartProgram(const ToolDefinition& tool);
 
 }  // namespace detail
 

@@ -1,6 +1,7 @@
 #include "forms/controls.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QTextEdit>
 #include <cstdlib>
 
+#include "forms/accessibility.h"
 #include "forms/list_model.h"
 #include "forms/surface_widget.h"
 #include "forms/units.h"
@@ -75,6 +77,7 @@ void TextBox::SetAlignment(int alignment) {
 }
 
 void ListBox::AddItem(std::string_view item) { model_->Append(item); }
+void ListBox::Reserve(std::size_t items, std::size_t bytes) { model_->Reserve(items, bytes); }
 void ListBox::Clear() { model_->Clear(); }
 std::size_t ListBox::ListCount() const { return model_->Count(); }
 std::string ListBox::List(std::size_t index) const { return std::string(model_->Line(index)); }
@@ -84,6 +87,7 @@ std::string CommandButton::Caption() const {
 }
 void CommandButton::SetCaption(std::string_view caption) {
   static_cast<QPushButton*>(Widget())->setText(ToQt(caption));
+  Widget()->setAccessibleName(detail::SpokenCaption(caption));
 }
 
 void Surface::Print(std::initializer_list<PrintItem> items, LineEnd end) {
@@ -102,6 +106,12 @@ std::vector<std::string> Surface::PrintedLines() const { return surface_->Printe
 double PictureBox::Top() const { return detail::PixelsToTwips(Widget()->y()); }
 void PictureBox::SetTop(double twips) {
   Widget()->move(Widget()->x(), detail::TwipsToPixels(twips));
+}
+double PictureBox::Height() const { return detail::PixelsToTwips(Widget()->height()); }
+void PictureBox::SetHeight(double twips) {
+  auto* frame = static_cast<QFrame*>(Widget());
+  frame->resize(frame->width(), detail::TwipsToPixels(twips));
+  SurfaceWidget()->setGeometry(frame->contentsRect());
 }
 
 // The widget's thumb runs from 0 at the top to |Max - Min| at the bottom.

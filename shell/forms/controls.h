@@ -70,6 +70,9 @@ class ListBox : public Control {
   ListBox(std::string name, QWidget* widget, detail::ListModel* model)
       : Control(std::move(name), widget), model_(model) {}
   void AddItem(std::string_view item);
+  // Room for `items` more lines of `bytes` characters in all: optional, for
+  // a handler about to add millions of lines.
+  void Reserve(std::size_t items, std::size_t bytes);
   void Clear();
   std::size_t ListCount() const;
   std::string List(std::size_t index) const;
@@ -150,6 +153,9 @@ class PictureBox : public Control, public Surface {
       : Control(std::move(name), widget), Surface(surface) {}
   double Top() const;
   void SetTop(double twips);
+  // The outer height in twips; a new height sizes the inner area with it.
+  double Height() const;
+  void SetHeight(double twips);
 };
 
 class Frame : public Control {

@@ -64,6 +64,7 @@ struct ObjectDescription {
   int value = 0, min = 0, max = 32767, smallChange = 1, largeChange = 1;
   int borderWidth = 1;
   std::string pictureSvg;  // a fixed image, drawn to the box's size
+  bool linesByBlanks = false;  // a wrapped caption whose runs of blanks place its lines
   Handler click, change, scroll;
 
   // Chained setters, so that a form's table reads as a list of rows.
@@ -90,6 +91,7 @@ struct ObjectDescription {
   ObjectDescription& LargeChange(int l) { return largeChange = l, *this; }
   ObjectDescription& BorderWidth(int w) { return borderWidth = w, *this; }
   ObjectDescription& Picture(std::string svg) { return pictureSvg = std::move(svg), *this; }
+  ObjectDescription& LinesByBlanks() { return linesByBlanks = true, *this; }
   ObjectDescription& Text(std::string t) { return caption = std::move(t), *this; }
   ObjectDescription& Click(Handler h) { return click = std::move(h), *this; }
   ObjectDescription& Change(Handler h) { return change = std::move(h), *this; }
@@ -121,6 +123,7 @@ struct FormDescription {
   bool maxButton = true;
   bool minButton = true;
   bool autoRedraw = false;
+  std::string iconSvg;  // the window icon, drawn from vectors; empty: the standard icon
   std::vector<ObjectDescription> objects;
 
   // The font of an object: its own, else the form's, else the default.

@@ -13,6 +13,11 @@ void ListModel::Append(std::string_view line) {
   }
 }
 
+void ListModel::Reserve(std::size_t lines, std::size_t bytes) {
+  offsets_.reserve(offsets_.size() + lines);
+  text_.reserve(text_.size() + bytes);
+}
+
 void ListModel::Clear() {
   if (offsets_.empty()) return;
   beginResetModel();
@@ -37,6 +42,12 @@ void ListModel::Announce() {
                   static_cast<int>(offsets_.size() - 1));
   announced_ = offsets_.size();
   endInsertRows();
+}
+
+QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) const {
+  if (parent.isValid() || column != 0 || row < 0 || static_cast<std::size_t>(row) >= announced_)
+    return {};
+  return createIndex(row, column);
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const {

@@ -3,22 +3,30 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QSvgRenderer>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
 
+#include "forms/accessibility.h"
 #include "forms/appearance.h"
 #include "forms/application.h"
+#include "forms/list_copy.h"
 #include "forms/list_model.h"
 #include "forms/surface_widget.h"
 #include "forms/units.h"
@@ -39,6 +47,24 @@ class Button : public QPushButton {
       return;
     }
     QPushButton::keyPressEvent(event);
+  }
+
+  // A caption wider than the button wraps onto further lines, centred, as
+  // the tall buttons of some forms expect; one that fits is drawn as usual.
+  void paintEvent(QPaintEvent* event) override {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (fontMetrics().horizontalAdvance(option.text) <= area.width()) {
+      QPushButton::paintEvent(event);
+      return;
+    }
+    const QString caption = option.text;
+    option.text.clear();
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(option.palette.color(QPalette::ButtonText));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
   }
 };
 
@@ -70,6 +96,21 @@ bool TakesFocus(ObjectType type) {
   }
 }
 
+// A window icon drawn from vectors, at the sizes title bars and task bars use.
+QIcon SvgIcon(const std::string& svg) {
+  QSvgRenderer renderer(QByteArray::fromStdString(svg));
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
 }  // namespace
 
 LiveForm::LiveForm(const ToolDefinition& tool) : tool_(tool) { Build(); }
@@ -81,6 +122,7 @@ void LiveForm::Build() {
   window_ = std::make_unique<QWidget>();
   window_->setObjectName(QString::fromStdString(desc.name));
   window_->setWindowTitle(QString::fromStdString(desc.caption));
+  if (!desc.iconSvg.empty()) window_->setWindowIcon(SvgIcon(desc.iconSvg));
 
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -119,6 +161,7 @@ void LiveForm::Build() {
     }
   }
   ArrangeTabOrder();
+  NameControlsForReaders(desc, *form_);
 
   const QSize inner(TwipsToPixels(desc.width), TwipsToPixels(desc.height));
   const int menuHeight = layout->menuBar() ? layout->menuBar()->sizeHint().height() : 0;
@@ -185,16 +228,20 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
       view->setModel(model);
       view->setUniformItemSizes(true);
       view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-      view->setSelectionMode(QAbstractItemView::SingleSelection);
+      // Lines can be selected, several with Shift or Ctrl, and copied.
+      view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+      AddCopyCommands(view, model);
       view->setTextElideMode(Qt::ElideNone);
       view->setFont(font);
       if (object.columns > 0) {
-        // Filled column by column; the list scrolls sideways.
+        // Filled column by column; the list scrolls sideways. The columns
+        // share the width inside the list's frame.
         const QRect place = Geometry(object);
         view->setFlow(QListView::TopToBottom);
         view->setWrapping(true);
         view->setResizeMode(QListView::Adjust);
-        view->setGridSize(QSize((place.width() - 4) / object.columns, QFontMetrics(font).height()));
+        const int inner = place.width() - 2 * view->frameWidth();
+        view->setGridSize(QSize(inner / object.columns, QFontMetrics(font).height()));
       }
       SetColours(view, QPalette::Base, QPalette::Text, object.backColor, object.foreColor);
       form_->Add(std::make_unique<toolbox::ListBox>(object.name, view, model));
@@ -206,7 +253,9 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
       button->setAutoDefault(false);
       button->setDefault(false);
       button->setEnabled(object.enabled);
-      SetColours(button, QPalette::Button, QPalette::ButtonText, object.backColor, std::nullopt);
+      // A standard (non-graphical) button keeps the system button face: a
+      // BackColor in its description is held but never shows.
+      SetColours(button, QPalette::Button, QPalette::ButtonText, std::nullopt, std::nullopt);
       const Handler handler = object.click;
       QObject::connect(button, &QPushButton::clicked, button,
                        [this, handler] { RunHandler(handler, *form_); });
@@ -282,6 +331,14 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
 
   widget->setObjectName(QString::fromStdString(object.name));
   widget->setFont(font);
+  if (object.linesByBlanks) {
+    // The runs of blanks were counted out in the original face, which sets
+    // text about a tenth wider than its stand-in: laid out as wide, the
+    // caption's lines break where they were meant to.
+    QFont wide = font;
+    wide.setLetterSpacing(QFont::PercentageSpacing, 110);
+    widget->setFont(wide);
+  }
   if (object.type != ObjectType::kPictureBox) widget->setGeometry(Geometry(object));
   widget->setEnabled(object.enabled);
   if (!object.visible) widget->hide();

@@ -13,6 +13,10 @@ namespace toolbox::detail {
 SurfaceWidget::SurfaceWidget(QWidget* parent, QColor back, QColor fore, QFont font)
     : QWidget(parent), back_(back), fore_(fore), font_(font) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Printed text advances by whole pixels, as the forms were laid out for:
+  // a line of 60 digits in groups then fills its picture box exactly
+  // instead of running a few pixels past its edge.
+  font_.setHintingPreference(QFont::PreferFullHinting);
 }
 
 SurfaceWidget::~SurfaceWidget() = default;
