@@ -1,0 +1,142 @@
+// Euclid's triple against schoolbook decimal arithmetic: the one line holds
+// A = M^2 + N^2, B = M^2 - N^2, C = 2MN in plain digits, for small M and N,
+// around 2^53, at random below it and for whole doubles of every size, and
+// every line read back is a Pythagorean triple.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTextLayout>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+#include "forms/form.h"
+#include "forms/host.h"
+#include "oracles/hypoten.h"
+#include "probe.h"
+
+namespace {
+
+using toolbox::testing::hypoten::EuclidTriple;
+using toolbox::testing::hypoten::IsPythagorean;
+using toolbox::testing::hypoten::Triple;
+
+class HypotenAgainstDecimalArithmetic : public ::testing::Test {
+ protected:
+  void Check(std::uint64_t m, std::uint64_t n) {
+    const std::string mText = std::to_string(m), nText = std::to_string(n);
+    probe_.Type("Text1", mText);
+    probe_.Type("Text2", nText);
+    probe_.Click("Command1");
+    const Triple t = EuclidTriple(mText, nText);
+    ASSERT_TRUE(IsPythagorean(t)) << "M = " << m << ", N = " << n;
+    const std::vector<std::string> expected{"    " + t.a + "^2   =    " + t.b + "^2   + " + t.c +
+                                            "^2"};
+    ASSERT_EQ(probe_.Items("List1"), expected) << "M = " << m << ", N = " << n;
+  }
+  void TearDown() override { EXPECT_TRUE(probe_.TakeMessages().empty()); }
+
+  toolbox::testing::Probe probe_{"hypoten"};
+};
+
+TEST_F(HypotenAgainstDecimalArithmetic, EverySmallPair) {
+  for (std::uint64_t m = 2; m <= 60; ++m) {
+    for (std::uint64_t n = 1; n < m; ++n) ASSERT_NO_FATAL_FAILURE(Check(m, n));
+  }
+}
+
+TEST_F(HypotenAgainstDecimalArithmetic, PairsWhereDoublesStopBeingExact) {
+  const std::uint64_t top = 9007199254740991;  // 2^53 - 1
+  const std::uint64_t pairs[][2] = {{67108863, 67108862},
+                                    {67108864, 67108863},
+                                    {94906265, 1},
+                                    {94906266, 1},
+                                    {100000000, 99999999},
+                                    {4294967296, 4294967295},
+                                    {top, 1},
+                                    {top, top - 1},
+                                    {top, 4503599627370496},
+                                    {top - 1, top - 2},
+                                    {9007199254740990, 3}};
+  for (const auto& [m, n] : pairs) ASSERT_NO_FATAL_FAILURE(Check(m, n));
+}
+
+TEST_F(HypotenAgainstDecimalArithmetic, RandomPairsAcrossTheRange) {
+  std::mt19937_64 random(20100329);
+  for (int run = 0; run < 600; ++run) {
+    const int bits = std::uniform_int_distribution<int>(2, 53)(random);
+    const std::uint64_t m =
+        std::uniform_int_distribution<std::uint64_t>(2, (std::uint64_t{1} << bits) - 1)(random);
+    const std::uint64_t n = std::uniform_int_distribution<std::uint64_t>(1, m - 1)(random);
+    ASSERT_NO_FATAL_FAILURE(Check(m, n));
+  }
+}
+
+// The exact digits of a whole double: its 53-bit significand doubled as
+// often as its exponent says, in the oracle's decimal arithmetic.
+std::string WholeDigits(double whole) {
+  int exponent = 0;
+  const double fraction = std::frexp(whole, &exponent);
+  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  using namespace toolbox::testing::hypoten;
+  Digits digits = FromText(std::to_string(significand));
+  for (int i = 53; i < exponent; ++i) digits = Add(digits, digits);
+  return ToText(digits);
+}
+
+// M has no upper bound: whole doubles of every size up to the largest, typed
+// as their exact digits, give the exact triple of the values read.
+TEST_F(HypotenAgainstDecimalArithmetic, WholeDoublesOfEverySize) {
+  std::mt19937_64 random(20100330);
+  for (int run = 0; run < 150; ++run) {
+    const int exponent = std::uniform_int_distribution<int>(54, 1024)(random);
+    const double m = std::ldexp(static_cast<double>(std::uniform_int_distribution<std::uint64_t>(
+                                    std::uint64_t{1} << 52, (std::uint64_t{1} << 53) - 1)(random)),
+                                exponent - 53);
+    const double n = std::floor(m * std::uniform_real_distribution<double>(0.0, 1.0)(random));
+    if (n < 1 || n >= m) continue;
+    const std::string mText = WholeDigits(m), nText = WholeDigits(n);
+    probe_.Type("Text1", mText);
+    probe_.Type("Text2", nText);
+    probe_.Click("Command1");
+    const Triple t = EuclidTriple(mText, nText);
+    ASSERT_TRUE(IsPythagorean(t)) << "M = " << mText;
+    ASSERT_EQ(probe_.Items("List1"), (std::vector<std::string>{"    " + t.a + "^2   =    " + t.b +
+                                                               "^2   + " + t.c + "^2"}))
+        << "M = " << mText << ", N = " << nText;
+  }
+}
+
+// The explanation's runs of blanks end its lines: laid out as the label lays
+// it out, in its font and its width, each formula and the closing words start
+// a line of their own, and every line fits in the label's height.
+TEST(HypotenExplanation, EachFormulaOnALineOfItsOwn) {
+  toolbox::FormHost host(*toolbox::FindTool("hypoten"), {});
+  const auto* label =
+      static_cast<const QLabel*>(host.TheForm().Get<toolbox::Label>("Label2").Widget());
+  ASSERT_TRUE(label->wordWrap());
+  QTextLayout layout(label->text(), label->font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  std::vector<std::string> lines;
+  double height = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(label->width());
+    lines.push_back(layout.text().mid(line.textStart(), line.textLength()).trimmed().toStdString());
+    height += line.height();
+  }
+  layout.endLayout();
+  ASSERT_GE(lines.size(), 5u);
+  const std::vector<std::string> last(lines.end() - 4, lines.end());
+  EXPECT_EQ(last, (std::vector<std::string>{"A  =  M²  +  N²", "B  =  M²  -  N²", "C  = 2*M*N",
+                                            "form a Pythagorean triple."}));
+  EXPECT_TRUE(lines[lines.size() - 5].ends_with("the integers:")) << lines[lines.size() - 5];
+  EXPECT_LE(height, label->height());
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+// The digits of pi by Machin's formula, pi = 16 arctan(1/5) - 4 arctan(1/239),
+// summed term by term in fixed point on limbs of four decimal digits each
+// (base 10000). Plain arithmetic, no controls.
+#include <cstdint>
+#include <vector>
+
+namespace tools::circlemeter {
+
+// Limbs summed beyond the last one that printing reads. Every term the series
+// add is cut off after the last limb, and the cuts add up to some thousands
+// of units of that limb over a 10000-digit run; three more limbs keep those
+// cuts far below the limb that decides the rounding, so the digits printed
+// are pi's own, correctly rounded.
+inline constexpr std::int32_t kGuardLimbs = 3;
+
+// The working storage of one computation. Limb 1 holds the integer part;
+// limb j (j >= 2) the decimal digits 4j - 7 to 4j - 4 after the point.
+struct MachinSum {
+  // Sets the storage up for N requested digits (1 to 10000), every limb 0.
+  explicit MachinSum(std::int32_t requestedDigits, std::int32_t guardLimbs = kGuardLimbs);
+
+  // Sums both series into PiSum and normalises it: afterwards limbs 2 to
+  // LimbCount hold 0 to 9999 and limb 1 holds 3.
+  void SumSeries();
+
+  // The next two terms of 16 arctan(1/5): one subtracted, one added, in one
+  // pass over the limbs.
+  void StepArctanFifth();
+  // The next two terms of -4 arctan(1/239): one added, one subtracted.
+  void StepArctan239();
+
+  std::int32_t GuardedDigits;       // K = N + 8: the requested digits and 8 guard digits
+  std::int32_t LimbCount;           // M = floor(K / 4) + 1: the limbs printing reads from
+  std::int32_t SummedLimbs;         // M and the guard limbs: the limbs the series cover
+  std::vector<std::int32_t> PiSum;  // the running sum, indices 0 to SummedLimbs + 1
+  std::vector<std::int32_t> Term;   // the current power of the series, same layout
+  std::int32_t FirstLimb = 1;       // F: the first non-zero limb of Term
+  std::int32_t LastLimb = 2;        // L: the last limb the next division by 25 processes
+  std::int32_t OddDivisor = 3;      // D: the odd denominator of the next term
+};
+
+// How the digits are laid out for printing: limbs 2 to P = 3G - 1, with
+// G = floor(M / 3); limb P + 1 decides the rounding.
+struct DigitLayout {
+  std::int32_t groups;      // G
+  std::int32_t lastLimb;    // P
+  std::int32_t digitCount;  // 12 (G - 1) + 4
+};
+DigitLayout LayoutFor(std::int32_t limbCount);
+
+// Rounds the last printed limb on the limb after it (5000 or more rounds up),
+// carrying into the limbs before it.
+void RoundLastPrintedLimb(std::vector<std::int32_t>& PiSum, std::int32_t lastLimb);
+
+}  // namespace tools::circlemeter
