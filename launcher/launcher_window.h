@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "catalogue_list.h"
+#include "launcher/program_locator.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace toolbox::launcher {
+
+// Starts EXECUTABLE as a process of its own, in DIRECTORY; false when it
+// could not be started. Tests put a recorder in its place.
+using Starter = std::function<bool(const QString& executable, const QString& directory)>;
+
+// The real start: a detached process that outlives the launcher.
+bool StartDetached(const QString& executable, const QString& directory);
+
+// The launcher's window: a filter field with the focus, the programs grouped
+// by subject (name, title, what each answers), a Start button and a status
+// line. Up and Down move through the programs from the filter field; Return
+// or a double-click starts the chosen one, and the window stays open.
+class LauncherWindow : public QWidget {
+ public:
+  LauncherWindow(const std::vector<ProgramInfo>& programs, ProgramLocator locator, Starter starter);
+
+  QLineEdit* FilterField() const { return filter_; }
+  QTreeWidget* ProgramList() const { return list_; }
+  QPushButton* StartButton() const { return start_; }
+  QLabel* StatusLine() const { return status_; }
+  // The names of the programs the filter lets through, in order.
+  QStringList ShownPrograms() const;
+  // The name of the chosen program, or an empty text.
+  QString ChosenProgram() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildList();
+  void ApplyFilter(const QString& query);
+  // Moves the choice by STEP shown programs, stopping at either end.
+  void MoveChoice(int step);
+  void ChoiceChanged();
+  void Start(QTreeWidgetItem* item);
+  const ProgramInfo* ProgramOf(const QTreeWidgetItem* item) const;
+  void ShowAvailability(QTreeWidgetItem* item, bool available);
+  std::vector<QTreeWidgetItem*> ShownItems() const;
+
+  std::vector<ProgramInfo> programs_;
+  ProgramLocator locator_;
+  Starter starter_;
+  QLineEdit* filter_;
+  QTreeWidget* list_;
+  QPushButton* start_;
+  QLabel* status_;
+};
+
+}  // namespace toolbox::launcher

@@ -1,0 +1,20 @@
+// number-theory-toolbox: one window that lists the programs of the toolbox
+// and starts them.
+#include <QApplication>
+#include <QIcon>
+
+#include "catalogue_list.h"
+#include "launcher/launcher_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("number-theory-toolbox");
+  QGuiApplication::setDesktopFileName("org.numbertheorytoolbox.NumberTheoryToolbox");
+  QApplication::setWindowIcon(QIcon::fromTheme("org.numbertheorytoolbox.NumberTheoryToolbox"));
+  using namespace toolbox::launcher;
+  LauncherWindow window(toolbox::Programs(),
+                        ProgramLocator::ForLauncherIn(QCoreApplication::applicationDirPath()),
+                        StartDetached);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,27 @@
+// The catalogue with the definitions of the tools this build holds: for the
+// driver, the tests and the benchmark.
+#include "catalogue.h"
+#include "catalogue_built.h"
+
+namespace toolbox {
+
+const std::vector<CatalogueEntry>& Catalogue() {
+  static const std::vector<CatalogueEntry> entries = [] {
+    std::vector<CatalogueEntry> list;
+    for (const ProgramInfo& program : Programs()) {
+      list.push_back({program.name, program.summary, detail::BuiltTool(program.name),
+                      program.subject, program.title});
+    }
+    return list;
+  }();
+  return entries;
+}
+
+const ToolDefinition* FindTool(std::string_view name) {
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.name == name) return entry.definition;
+  }
+  return nullptr;
+}
+
+}  // namespace toolbox
