@@ -42,11 +42,29 @@ toolbox_install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
+# Keeps what a user needs from a build: nothing when nothing changed, one
+# line when something is built, and every error and warning in full.
+toolbox_build_filter() {
+  awk '
+    /^\[ *[0-9]+%\] Built target / || /^Consolidate compiler generated dependencies/ ||
+    /^Scanning dependencies of target/ || /^ninja: no work to do/ || /^-- / { next }
+    /^\[ *[0-9]+%\] / || /^\[[0-9]+\/[0-9]+\] / {
+      if (!told) { print "Building in build/ ..."; fflush(); told = 1 }
+      next
+    }
+    { print; fflush() }
+  '
+}
+
 toolbox_build() {
-  local jobs
+  local - jobs
+  set -o pipefail
   jobs=$(nproc 2>/dev/null || echo 2)
   if [ ! -f build/CMakeCache.txt ]; then
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
   fi
-  cmake --build build --parallel "$jobs" -- --no-print-directory --quiet
+  if ! cmake --build build --parallel "$jobs" 2>&1 | toolbox_build_filter; then
+    echo "The build failed; the errors are above." >&2
+    return 1
+  fi
 }
