@@ -77,6 +77,25 @@ TEST(Driver, TypeKeepsTheRestOfTheLineVerbatim) {
   EXPECT_EQ(text1(run.lines[1]), "");
 }
 
+// Tab from the input box reaches RUN; Return on the focused button clicks it,
+// while Return in the text box clicks nothing (no button is the default).
+TEST(Driver, ReturnClicksTheFocusedButtonOnly) {
+  auto text2 = [](const QJsonObject& dump) {
+    for (const QJsonValue& control : dump["controls"].toArray()) {
+      if (control.toObject()["name"] == "Text2") return control.toObject()["text"].toString();
+    }
+    return QString("?");
+  };
+  const DriverRun run =
+      Drive({"test"}, "type Text1 15\nkey Return\ndump\nkey Tab\nkey Return\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_EQ(run.lines[0]["focus"], "Text1");
+  EXPECT_EQ(text2(run.lines[0]), "");
+  EXPECT_EQ(run.lines[1]["focus"], "Command1");
+  EXPECT_EQ(text2(run.lines[1]), "NOT A PRIME NUMBER: DIVISIBLE BY 3");
+}
+
 TEST(Driver, EndsAtExitWithoutReadingFurther) {
   const DriverRun run = Drive({"test"}, "click Command3\nfrobnicate\n");
   EXPECT_EQ(run.status, 0) << run.errors;

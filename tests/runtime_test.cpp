@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberOfText, AcceptsOnlyAWholeNumber) {
   EXPECT_EQ(NumberOfText(" 12 "), 12);
   EXPECT_EQ(NumberOfText("-2.5E1"), -25);
-  for (const char* bad : {"", " ", "12a", "a12", "1 2", "-", "."}) {
+  EXPECT_EQ(NumberOfText("3E+0"), 3);
+  // An exponent letter without digits is not part of the number, so the
+  // whole text is not one.
+  for (const char* bad : {"", " ", "12a", "a12", "1 2", "-", ".", "3E", "3E+", "3e-", "3E 1"}) {
     EXPECT_THROW(NumberOfText(bad), TypeMismatch) << '"' << bad << '"';
   }
 }
@@ -178,5 +182,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Pattern{"OptionalDigits", 42, "##0", "42"},
                       Pattern{"Decimals", 2.5, "0.00", "2.50"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Rounding is half away from zero on the value's exact decimal expansion, so
+// a double that lies just below a half (2.675 is 2.67499999...) rounds down.
+INSTANTIATE_TEST_SUITE_P(Rounding, FormatTextRows,
+                         ::testing::Values(Pattern{"HalfRoundsUp", 0.125, "0.00", "0.13"},
+                                           Pattern{"NegativeHalfRoundsAway", -0.5, "0", "-1"},
+                                           Pattern{"HalfCarriesIntoANewDigit", 99.5, "0", "100"},
+                                           Pattern{"JustBelowAHalf", 2.675, "0.00", "2.67"},
+                                           Pattern{"NegativeRoundsToZero", -0.4, "0", "0"},
+                                           Pattern{"TinyRoundsToZero", 5e-324, "0.00", "0.00"},
+                                           Pattern{"ExactFractionDigits", 0.1,
+                                                   "0.000000000000000000000000000000",
+                                                   "0.100000000000000005551115123126"},
+                                           Pattern{"NoIntegerPlaces", 12.5, ".0", "12.5"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where value times ten to the fraction places is no longer exact, or no
+// longer finite, the digits are still the value's own.
+INSTANTIATE_TEST_SUITE_P(
+    Large, FormatTextRows,
+    ::testing::Values(Pattern{"TenToTwentyTwo", 1e22, "0.0", "10000000000000000000000.0"},
+                      Pattern{"TenToThreeHundredEight", 1e308, "0.0",
+                              "10000000000000000109790636294404554174049230967731184633681068290315"
+                              "75854049114915371633289784946888990612496697211725156115902837431400"
+                              "88328307009198146046031271664502933027185697489699588559043338384466"
+                              "16500117842689762621294517762809119578670745812278397017178441510529"
+                              "1802893207873272974885715430223118336.0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A value that is not a number, or is infinite, has no digits: it shows as a
+// word of its own whatever the pattern.
+INSTANTIATE_TEST_SUITE_P(NotFinite, FormatTextRows,
+                         ::testing::Values(Pattern{"NotANumber", std::nan(""), "0.00", "NAN"},
+                                           Pattern{"Infinity", HUGE_VAL, "0.0", "INF"},
+                                           Pattern{"NegativeInfinity", -HUGE_VAL, "000\\ 0",
+                                                   "-INF"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "runtime/format_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace toolbox {
@@ -32,11 +32,40 @@ std::vector<Token> Parse(std::string_view pattern) {
   return tokens;
 }
 
-// Decimal digits of a non-negative whole number held in a double.
-std::string WholeDigits(double whole) {
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.0f", whole);
-  return buffer;
+// The digits of |value| rounded half away from zero to `places` fraction
+// digits: the integer digits ("" for none) and exactly `places` fraction
+// digits. A double is a binary fraction, so its decimal expansion ends within
+// 1074 fraction digits; the rounding works on that exact expansion, never on
+// a product that a double cannot hold.
+struct Digits {
+  std::string integer, fraction;
+};
+
+Digits RoundedDigits(double value, std::size_t places) {
+  constexpr int kExactPlaces = 1074;
+  char buffer[1500];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::fixed, kExactPlaces);
+  const std::string_view exact(buffer, result.ptr);
+  const std::size_t point = exact.find('.');
+  std::string integer(exact.substr(0, point));
+  std::string_view allFraction = exact.substr(point + 1);
+  std::string fraction(allFraction.substr(0, std::min(places, allFraction.size())));
+  fraction.resize(places, '0');
+  if (places < allFraction.size() && allFraction[places] >= '5') {
+    std::string all = integer + fraction;
+    std::size_t i = all.size();
+    while (i > 0 && all[i - 1] == '9') all[--i] = '0';
+    if (i == 0) {
+      all.insert(0, 1, '1');
+    } else {
+      ++all[i - 1];
+    }
+    integer = all.substr(0, all.size() - places);
+    fraction = all.substr(all.size() - places);
+  }
+  if (integer.find_first_not_of('0') == std::string::npos) integer.clear();
+  return {integer, fraction};
 }
 
 }  // namespace
@@ -51,17 +80,14 @@ std::string FormatText(double value, std::string_view pattern) {
       ++(afterPoint ? fractionPlaces : integerPlaces);
   }
 
-  // Round half away from zero at the last fraction place.
-  const double scale = std::pow(10.0, fractionPlaces);
-  const double scaled = std::round(std::fabs(value) * scale);
-  const std::string all = WholeDigits(scaled);
-  std::string integer = all.size() > static_cast<std::size_t>(fractionPlaces)
-                            ? all.substr(0, all.size() - fractionPlaces)
-                            : "";
-  std::string fraction = all.substr(all.size() - std::min<std::size_t>(all.size(), fractionPlaces));
-  fraction.insert(0, fractionPlaces - fraction.size(), '0');
-  if (integer == "0") integer.clear();
-  const bool negative = value < 0 && scaled != 0;
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+
+  Digits digits = RoundedDigits(value, static_cast<std::size_t>(fractionPlaces));
+  const std::string& integer = digits.integer;
+  const std::string& fraction = digits.fraction;
+  const bool negative = std::signbit(value) &&
+                        (!integer.empty() || fraction.find_first_not_of('0') != std::string::npos);
 
   std::string out = negative ? "-" : "";
   // Integer digits fill the integer places from the right; the surplus goes
@@ -74,6 +100,8 @@ std::string FormatText(double value, std::string_view pattern) {
     switch (t.kind) {
       case Token::kLiteral: out += t.literal; break;
       case Token::kPoint:
+        // A pattern without integer places still shows the integer digits.
+        if (!afterPoint && integerPlaces == 0) out += integer;
         out += '.';
         afterPoint = true;
         break;

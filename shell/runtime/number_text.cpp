@@ -89,7 +89,8 @@ Scan ScanNumber(std::string_view text, std::size_t pos) {
 }
 
 std::string GeneralText(double value, int significant) {
-  if (value == 0) value = 0;  // no "-0"
+  if (value == 0) value = 0;            // no "-0"
+  if (std::isnan(value)) return "NAN";  // a NaN's sign means nothing
   char buffer[64];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant);
@@ -100,6 +101,7 @@ std::string GeneralText(double value, int significant) {
 
 std::string GeneralText(float value, int significant) {
   if (value == 0) value = 0;
+  if (std::isnan(value)) return "NAN";
   char buffer[64];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant);

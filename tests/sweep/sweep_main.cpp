@@ -1,0 +1,501 @@
+// sweep TOOL [--sessions N] [--steps M] [--seed S]: random sessions of one
+// tool through the real form driver. Each session starts formdriver, types
+// random texts into the tool's boxes and clicks its buttons; after every
+// click it checks that the driver is alive and answered in time, that every
+// message is one of the tool's own, that RUN showed the message its rules
+// call for (or none), and that an accepted input left the answer of the
+// tool's independent check. The first fault stops the sweep with the script
+// that led to it, which formdriver replays.
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "runtime/number_text.h"
+#include "sweep/sweep.h"
+
+namespace toolbox::sweep {
+
+namespace {
+std::vector<Spec>& Registry() {
+  static std::vector<Spec> specs;
+  return specs;
+}
+}  // namespace
+
+bool Register(Spec spec) {
+  Registry().push_back(std::move(spec));
+  return true;
+}
+const std::vector<Spec>& Specs() { return Registry(); }
+
+std::string Compare(const std::string& what, const std::string& got, const std::string& want) {
+  return got == want ? "" : what + " is \"" + got + "\", not \"" + want + "\"";
+}
+
+std::string Compare(const std::string& what, const std::vector<std::string>& got,
+                    const std::vector<std::string>& want) {
+  if (got.size() != want.size()) {
+    return what + " has " + std::to_string(got.size()) + " lines, not " +
+           std::to_string(want.size()) + (want.empty() ? "" : " (first \"" + want[0] + "\")");
+  }
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    if (got[i] != want[i]) return Compare(what + "[" + std::to_string(i) + "]", got[i], want[i]);
+  }
+  return "";
+}
+
+std::string Shown(long long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+bool IsWhole(double x) { return std::floor(x) == x; }
+
+namespace {
+
+struct Fault : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Random texts for an input box: values at and beside its bounds, accepted
+// values, numbers dressed up (signs, blanks, exponents, trailing letters),
+// junk, and very long texts.
+class Texts {
+ public:
+  explicit Texts(std::uint64_t seed) : random_(seed) {}
+
+  std::string For(const Input& input, const std::map<std::string, double>& others) {
+    const int kind = Pick(100);
+    if (kind < 35) return Number(NearBound(input, others));
+    if (kind < 65) return Number(Accepted(input, others));
+    if (kind < 80) {
+      return Dressed(Number(Pick(2) ? NearBound(input, others) : Accepted(input, others)));
+    }
+    if (kind < 95) return Junk(Pick(30));
+    return Long();
+  }
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  static std::string Number(double x) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, IsWhole(x) ? "%.0f" : "%.1f", x);
+    return buffer;
+  }
+
+  double NearBound(const Input& input, const std::map<std::string, double>& others) {
+    std::vector<double> anchors = {input.lo, input.hi, 0};
+    if (!input.after.empty() && others.count(input.after)) {
+      const double base = others.at(input.after);
+      anchors.push_back(base);
+      for (double span : input.spans) anchors.push_back(base + span);
+    }
+    const double anchor = anchors[Pick(static_cast<int>(anchors.size()))];
+    static const double kSteps[] = {-1, 0, 1, -0.5, 0.5, -2, 2};
+    return anchor + kSteps[Pick(7)];
+  }
+
+  // A value the box's rules accept: beyond the box it hangs on, within its
+  // widest span, when there is one.
+  double Accepted(const Input& input, const std::map<std::string, double>& others) {
+    if (!input.after.empty() && others.count(input.after) && !input.spans.empty()) {
+      const double base = others.at(input.after);
+      if (IsWhole(base) && base >= input.lo - input.spans[0] && base <= input.hi) {
+        const double span = input.spans[Pick(static_cast<int>(input.spans.size()))];
+        const double within = std::uniform_real_distribution<double>(1, span)(random_);
+        return std::clamp(base + std::round(within), input.lo, input.hi);
+      }
+    }
+    const double lo = std::max(input.lo, 1.0), hi = std::max(input.hi, lo);
+    // Spread over every order of magnitude of the range.
+    const double exponent =
+        std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(random_);
+    return std::clamp(std::round(std::exp(exponent)), input.lo, input.hi);
+  }
+
+  std::string Dressed(std::string number) {
+    static const char* const kBefore[] = {"", " ", "  ", "+", "-", "\t", "0", "00"};
+    static const char* const kAfter[] = {"",   " ", "abc", "E0", "E1", "e2", "E",   "E+",
+                                         "E-", ".", ".0",  ".5", "x1", " 7", "E-1", "D3"};
+    return kBefore[Pick(8)] + number + kAfter[Pick(16)];
+  }
+
+  std::string Junk(int length) {
+    static const std::string kAlphabet = "0123456789+-.eE aZx,;\t$%#&!";
+    std::string text;
+    for (int i = 0; i < length; ++i) text += kAlphabet[Pick(static_cast<int>(kAlphabet.size()))];
+    return text;
+  }
+
+  std::string Long() {
+    switch (Pick(5)) {
+      case 0: return std::string(300 + Pick(3000), '9');
+      case 1: return "1" + std::string(400, '0');
+      case 2: return "0." + std::string(400, '0') + "1";
+      case 3: {
+        static const char* const kHuge[] = {"1E308", "1E309", "1E999", "-1E999",  "1E-400",
+                                            "-0",    "1E15",  "1E16",  "9.9E307", "4E-324"};
+        return kHuge[Pick(10)];
+      }
+      default: return Junk(200 + Pick(2000));
+    }
+  }
+
+  std::mt19937_64 random_;
+};
+
+// formdriver running one tool, line by line.
+class Driver {
+ public:
+  Driver(const std::string& tool, double timeout) : timeout_(timeout) {
+    process_.start(FORMDRIVER, {QString::fromStdString(tool)});
+    if (!process_.waitForStarted(30000)) throw Fault("formdriver did not start");
+  }
+  ~Driver() {
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(10000)) process_.kill();
+    process_.waitForFinished(1000);
+  }
+
+  void Send(const std::string& line) {
+    script_ += line + "\n";
+    process_.write((line + "\n").c_str());
+  }
+
+  // The next JSON line; a Fault when the driver died or kept silent.
+  QJsonObject Next() {
+    const auto start = std::chrono::steady_clock::now();
+    while (!process_.canReadLine()) {
+      const double waited =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (process_.state() == QProcess::NotRunning) {
+        process_.waitForReadyRead(100);
+        if (process_.canReadLine()) break;
+        throw Fault("formdriver died (" + Exit() + ")");
+      }
+      if (waited > timeout_) {
+        throw Fault("no answer within " + std::to_string(timeout_) + " s (a hang)");
+      }
+      process_.waitForReadyRead(100);
+    }
+    const QByteArray line = process_.readLine();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (!document.isObject()) throw Fault("not a JSON line: " + line.toStdString());
+    return document.object();
+  }
+
+  // The session ends: at EXIT the driver has written its end and quits.
+  void ExpectExit() {
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(static_cast<int>(timeout_ * 1000))) throw Fault("no exit");
+    if (process_.exitStatus() != QProcess::NormalExit || process_.exitCode() != 0) {
+      throw Fault("formdriver ended badly (" + Exit() + ")");
+    }
+  }
+
+  const std::string& Script() const { return script_; }
+
+ private:
+  std::string Exit() {
+    std::string text = process_.exitStatus() == QProcess::CrashExit
+                           ? "crashed"
+                           : "exit status " + std::to_string(process_.exitCode());
+    const std::string errors = process_.readAllStandardError().toStdString();
+    return errors.empty() ? text : text + ": " + errors.substr(0, 2000);
+  }
+
+  QProcess process_;
+  double timeout_;
+  std::string script_;
+};
+
+Form ReadForm(const QJsonObject& dump) {
+  Form form;
+  for (const QJsonValue& value : dump["form"].toObject()["printed"].toArray())
+    form.printed["Form1"].push_back(value.toString().toStdString());
+  form.printed.try_emplace("Form1");
+  for (const QJsonValue& value : dump["controls"].toArray()) {
+    const QJsonObject control = value.toObject();
+    const std::string name = control["name"].toString().toStdString();
+    const QString type = control["type"].toString();
+    if (type == "TextBox") form.text[name] = control["text"].toString().toStdString();
+    auto lines = [&](const char* key) {
+      std::vector<std::string> out;
+      for (const QJsonValue& line : control[key].toArray())
+        out.push_back(line.toString().toStdString());
+      return out;
+    };
+    if (type == "ListBox") form.items[name] = lines("items");
+    if (type == "PictureBox") form.printed[name] = lines("printed");
+  }
+  return form;
+}
+
+struct Tally {
+  long sessions = 0, steps = 0, typed = 0, clicks = 0, accepted = 0, refused = 0;
+  double longest = 0;
+};
+
+class Session {
+ public:
+  Session(const Spec& spec, Texts& texts, std::mt19937_64& random, Tally& tally)
+      : spec_(spec),
+        texts_(texts),
+        random_(random),
+        tally_(tally),
+        driver_(spec.tool, spec.maxSeconds + 10) {}
+
+  void Run(int steps) {
+    driver_.Send("dump");
+    const QJsonObject first = driver_.Next();
+    title_ = first["title"].toString().toStdString();
+    form_ = ReadForm(first);
+    for (int step = 0; step < steps; ++step) {
+      ++tally_.steps;
+      const int kind = Pick(100);
+      if (kind < 40) {
+        Type(spec_.inputs[Pick(static_cast<int>(spec_.inputs.size()))]);
+      } else if (kind < 85) {
+        for (const Input& input : spec_.inputs)
+          if (Pick(10) < 7) Type(input);
+        RunClick();
+      } else if (!spec_.others.empty()) {
+        Click(spec_.others[Pick(static_cast<int>(spec_.others.size()))]);
+      }
+    }
+    if (Pick(2) == 0) {
+      driver_.Send("click " + spec_.exit);
+      const QJsonObject end = driver_.Next();
+      if (end["event"] != "end") throw Fault("EXIT did not end the program");
+      driver_.ExpectExit();
+    }
+  }
+
+  const std::string& Script() const { return driver_.Script(); }
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  void Type(const Input& input) {
+    std::map<std::string, double> values;
+    for (const Input& other : spec_.inputs) values[other.box] = ValueOfText(form_.Text(other.box));
+    const std::string text = texts_.For(input, values);
+    driver_.Send("type " + input.box + " " + text);
+    form_.text[input.box] = text;
+    ++tally_.typed;
+  }
+
+  // Clicks and returns the messages the click showed, then reads the form.
+  std::vector<std::string> Click(const std::string& button) {
+    driver_.Send("click " + button);
+    ++tally_.clicks;
+    std::vector<std::string> messages;
+    for (;;) {
+      const QJsonObject line = driver_.Next();
+      const QString event = line["event"].toString();
+      if (event == "message") {
+        const std::string text = line["text"].toString().toStdString();
+        if (std::find(spec_.messages.begin(), spec_.messages.end(), text) == spec_.messages.end())
+          throw Fault("message not in the tool's list: \"" + text + "\"");
+        if (line["title"].toString().toStdString() != title_)
+          throw Fault("message titled \"" + line["title"].toString().toStdString() + "\"");
+        messages.push_back(text);
+      } else if (event == "click" && line["control"].toString().toStdString() == button) {
+        const double seconds = line["seconds"].toDouble();
+        tally_.longest = std::max(tally_.longest, seconds);
+        if (seconds > spec_.maxSeconds)
+          throw Fault("the click took " + std::to_string(seconds) + " s");
+        break;
+      } else if (event == "end") {
+        throw Fault("the program ended at a click of " + button);
+      } else {
+        throw Fault("unexpected line " +
+                    QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString());
+      }
+    }
+    driver_.Send("dump");
+    form_ = ReadForm(driver_.Next());
+    if (button != spec_.run && !messages.empty()) throw Fault(button + " showed a message");
+    return messages;
+  }
+
+  void RunClick() {
+    Values values;
+    for (const Input& input : spec_.inputs) values.push_back(ValueOfText(form_.Text(input.box)));
+    const std::string expected = spec_.rule(values);
+    const std::vector<std::string> messages = Click(spec_.run);
+    if (expected.empty()) {
+      if (!messages.empty()) throw Fault("an accepted input showed \"" + messages[0] + "\"");
+      ++tally_.accepted;
+      if (spec_.check) {
+        const std::string wrong = spec_.check(values, form_);
+        if (!wrong.empty()) throw Fault("wrong answer: " + wrong);
+      }
+    } else {
+      ++tally_.refused;
+      if (messages != std::vector<std::string>{expected}) {
+        throw Fault("expected the one message \"" + expected + "\", saw " +
+                    std::to_string(messages.size()) +
+                    (messages.empty() ? "" : " (first \"" + messages[0] + "\")"));
+      }
+    }
+  }
+
+  const Spec& spec_;
+  Texts& texts_;
+  std::mt19937_64& random_;
+  Tally& tally_;
+  Driver driver_;
+  std::string title_;
+  Form form_;
+};
+
+// A tool without a spec, swept blind: its text boxes and buttons are read
+// from the form, and a click fails only when the driver dies or hangs, or
+// when a message is followed by the end of the program (a runtime error that
+// escaped a handler). A button that ends the program without a message is
+// taken for EXIT and left alone from then on.
+int Blind(const std::string& tool, int sessions, int steps, std::uint64_t seed) {
+  const auto start = std::chrono::steady_clock::now();
+  Texts texts(seed);
+  std::mt19937_64 random(seed * 7919 + 1);
+  auto pick = [&random](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+  };
+  std::vector<std::string> exits;
+  long clicks = 0, messages = 0;
+  for (int s = 0; s < sessions; ++s) {
+    Driver driver(tool, 40);
+    try {
+      driver.Send("dump");
+      std::vector<Input> boxes;
+      std::vector<std::string> buttons;
+      for (const QJsonValue& value : driver.Next()["controls"].toArray()) {
+        const QJsonObject control = value.toObject();
+        const std::string name = control["name"].toString().toStdString();
+        if (control["type"] == "TextBox") boxes.push_back({.box = name, .lo = 0, .hi = 1e7});
+        if (control["type"] == "CommandButton" &&
+            std::find(exits.begin(), exits.end(), name) == exits.end())
+          buttons.push_back(name);
+      }
+      for (int step = 0; step < steps && !buttons.empty(); ++step) {
+        if (!boxes.empty() && pick(2) == 0) {
+          driver.Send("type " + boxes[pick(boxes.size())].box + " " +
+                      texts.For(boxes[pick(boxes.size())], {}));
+          continue;
+        }
+        const std::string button = buttons[pick(buttons.size())];
+        driver.Send("click " + button);
+        ++clicks;
+        std::vector<std::string> shown;
+        bool ended = false;
+        for (;;) {
+          const QJsonObject line = driver.Next();
+          if (line["event"] == "message") shown.push_back(line["text"].toString().toStdString());
+          if (line["event"] == "click") break;
+          if (line["event"] == "end") {
+            ended = true;
+            break;
+          }
+        }
+        messages += static_cast<long>(shown.size());
+        if (ended && !shown.empty())
+          throw Fault("the program ended after the message \"" + shown.back() + "\"");
+        if (ended) {
+          exits.push_back(button);
+          break;
+        }
+      }
+    } catch (const Fault& fault) {
+      std::cerr << "sweep --blind " << tool << ": session " << s << " (seed " << seed
+                << "): " << fault.what() << "\nthe script so far, for formdriver " << tool << ":\n"
+                << driver.Script();
+      return 1;
+    }
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("sweep --blind %s: %d sessions, %ld clicks, %ld messages; %.1f s in all; no fault\n",
+              tool.c_str(), sessions, clicks, messages, seconds);
+  return 0;
+}
+
+int Sweep(const Spec& spec, int sessions, int steps, std::uint64_t seed) {
+  const auto start = std::chrono::steady_clock::now();
+  Tally tally;
+  Texts texts(seed);
+  std::mt19937_64 random(seed * 7919 + 1);
+  for (int s = 0; s < sessions; ++s) {
+    Session session(spec, texts, random, tally);
+    try {
+      session.Run(steps);
+    } catch (const Fault& fault) {
+      std::cerr << "sweep " << spec.tool << ": session " << s << " (seed " << seed
+                << "): " << fault.what() << "\nthe script so far, for formdriver " << spec.tool
+                << ":\n"
+                << session.Script();
+      return 1;
+    }
+    ++tally.sessions;
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf(
+      "sweep %s: %ld sessions, %ld steps, %ld texts typed, %ld clicks, %ld inputs accepted and "
+      "checked, %ld refused with the right message; longest click %.3f s; %.1f s in all; no "
+      "fault\n",
+      spec.tool.c_str(), tally.sessions, tally.steps, tally.typed, tally.clicks, tally.accepted,
+      tally.refused, tally.longest, seconds);
+  return 0;
+}
+
+}  // namespace
+}  // namespace toolbox::sweep
+
+int main(int argc, char** argv) {
+  using namespace toolbox::sweep;
+  QCoreApplication app(argc, argv);
+  if (argc < 2) {
+    std::cerr << "usage: sweep [--blind] TOOL|--list [--sessions N] [--steps M] [--seed S]\n";
+    return 2;
+  }
+  const bool blind = std::string(argv[1]) == "--blind";
+  if (blind) ++argv, --argc;
+  if (argc < 2) return 2;
+  const std::string tool = argv[1];
+  if (tool == "--list") {
+    for (const Spec& spec : Specs()) std::cout << spec.tool << '\n';
+    return 0;
+  }
+  int sessions = 20, steps = 60;
+  std::uint64_t seed = 1;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--sessions")
+      sessions = std::stoi(argv[i + 1]);
+    else if (option == "--steps")
+      steps = std::stoi(argv[i + 1]);
+    else if (option == "--seed")
+      seed = std::stoull(argv[i + 1]);
+    else {
+      std::cerr << "sweep: unknown option " << option << '\n';
+      return 2;
+    }
+  }
+  if (!blind) {
+    for (const Spec& spec : Specs()) {
+      if (spec.tool == tool) return Sweep(spec, sessions, steps, seed);
+    }
+  }
+  // A tool without a spec yet is swept blind.
+  return Blind(tool, sessions, steps, seed);
+}
