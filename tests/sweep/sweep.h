@@ -37,10 +37,18 @@ struct Form {
 // spec's inputs.
 using Values = std::vector<double>;
 
+// A button that reads no box and shows no message, and whose result is
+// checked on the form (a scan over a fixed range).
+struct Scan {
+  std::string button;
+  std::function<std::string(const Form&)> check = nullptr;
+};
+
 struct Spec {
   std::string tool;
   std::vector<Input> inputs;
-  std::string run;                    // the RUN button
+  std::string run;                    // the RUN button ("" when the tool has scans only)
+  std::vector<Scan> scans = {};       // buttons that scan a fixed range
   std::vector<std::string> others;    // every other button but EXIT (CLEAR, ...)
   std::string exit;                   // EXIT
   std::vector<std::string> messages;  // every message the tool may show

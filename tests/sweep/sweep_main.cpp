@@ -262,9 +262,11 @@ class Session {
     for (int step = 0; step < steps; ++step) {
       ++tally_.steps;
       const int kind = Pick(100);
-      if (kind < 40) {
+      if (kind < 40 && !spec_.inputs.empty()) {
         Type(spec_.inputs[Pick(static_cast<int>(spec_.inputs.size()))]);
-      } else if (kind < 85) {
+      } else if (kind < 85 && !spec_.scans.empty() && (spec_.run.empty() || Pick(2) == 0)) {
+        ScanClick(spec_.scans[Pick(static_cast<int>(spec_.scans.size()))]);
+      } else if (kind < 85 && !spec_.run.empty()) {
         for (const Input& input : spec_.inputs)
           if (Pick(10) < 7) Type(input);
         RunClick();
@@ -326,6 +328,15 @@ class Session {
     form_ = ReadForm(driver_.Next());
     if (button != spec_.run && !messages.empty()) throw Fault(button + " showed a message");
     return messages;
+  }
+
+  void ScanClick(const Scan& scan) {
+    Click(scan.button);
+    ++tally_.accepted;
+    if (scan.check) {
+      const std::string wrong = scan.check(form_);
+      if (!wrong.empty()) throw Fault("wrong answer after " + scan.button + ": " + wrong);
+    }
   }
 
   void RunClick() {
