@@ -9,8 +9,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("number-theory-toolbox");
-  QGuiApplication::setDesktopFileName("org.numbertheorytoolbox.NumberTheoryToolbox");
-  QApplication::setWindowIcon(QIcon::fromTheme("org.numbertheorytoolbox.NumberTheoryToolbox"));
+  QGuiApplication::setDesktopFileName("org.numbertheorytoolbox.toolbox");
+  QApplication::setWindowIcon(QIcon::fromTheme("org.numbertheorytoolbox.toolbox"));
   using namespace toolbox::launcher;
   LauncherWindow window(toolbox::Programs(),
                         ProgramLocator::ForLauncherIn(QCoreApplication::applicationDirPath()),

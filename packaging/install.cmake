@@ -5,7 +5,7 @@
 # Included from the top CMakeLists.txt once every tool is defined.
 include(GNUInstallDirs)
 set(TOOLBOX_ID org.numbertheorytoolbox)
-set(TOOLBOX_SUITE_ID ${TOOLBOX_ID}.NumberTheoryToolbox)
+set(TOOLBOX_SUITE_ID ${TOOLBOX_ID}.toolbox)
 set(TOOLBOX_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/number-theory-toolbox)
 set(TOOLBOX_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 set(TOOLBOX_ICON_SIZES 16 24 32 48 64 128 256)

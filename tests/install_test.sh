@@ -50,12 +50,14 @@ for entry in "$apps"/*.desktop; do
   done
 done
 
-appstreamcli validate --no-net "$root"/share/metainfo/*.metainfo.xml >/dev/null ||
-  fail "the metainfo does not validate"
+# Valid, and without even a pedantic hint.
+report=$(appstreamcli validate --no-net --pedantic "$root"/share/metainfo/*.metainfo.xml 2>&1) ||
+  fail "the metainfo does not validate: $report"
+if echo "$report" | grep -qE '^[EWIP]: '; then fail "the metainfo has hints: $report"; fi
 
 # Nothing but the programs (and the launcher), entries, icons and metainfo.
 unexpected=$(cd "$root" && find . -type f | sed 's|^\./||' | grep -vE \
-  '^(libexec/number-theory-toolbox/[a-z0-9-]+|bin/number-theory-toolbox|share/applications/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.desktop|share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.(svg|png)|share/metainfo/org\.numbertheorytoolbox\.NumberTheoryToolbox\.metainfo\.xml)$' ||
+  '^(libexec/number-theory-toolbox/[a-z0-9-]+|bin/number-theory-toolbox|share/applications/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.desktop|share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.(svg|png)|share/metainfo/org\.numbertheorytoolbox\.toolbox\.metainfo\.xml)$' ||
   true)
 [ -z "$unexpected" ] || fail "installed besides: $unexpected"
 for extra in formdriver casetable toolbox_test bench render_icon; do
