@@ -31,6 +31,8 @@ struct Form {
   const std::vector<std::string>& Printed(const std::string& surface = "Form1") const {
     return printed.at(surface);
   }
+  // In a check: the form as it was before the click.
+  const Form* before = nullptr;
 };
 
 // The values of the input boxes, read with ValueOfText, in the order of the
@@ -57,6 +59,9 @@ struct Spec {
   // After an accepted RUN: "" when the form shows what an independent
   // computation gives, otherwise what differs. May be empty (no check).
   std::function<std::string(const Values&, const Form&)> check = nullptr;
+  // After a click of one of `others` (CLEAR): "" when the form is as that
+  // button leaves it, otherwise what differs. May be empty (no check).
+  std::function<std::string(const std::string& button, const Form&)> checkOther = nullptr;
   // A click that takes longer is a hang.
   double maxSeconds = 20;
 };

@@ -271,7 +271,7 @@ class Session {
           if (Pick(10) < 7) Type(input);
         RunClick();
       } else if (!spec_.others.empty()) {
-        Click(spec_.others[Pick(static_cast<int>(spec_.others.size()))]);
+        OtherClick(spec_.others[Pick(static_cast<int>(spec_.others.size()))]);
       }
     }
     if (Pick(2) == 0) {
@@ -330,12 +330,28 @@ class Session {
     return messages;
   }
 
+  // Runs a check with the form before the click at hand; a Fault when wrong.
+  template <typename CheckFunction>
+  void Verify(const Form& before, const std::string& what, CheckFunction check) {
+    form_.before = &before;
+    const std::string wrong = check(form_);
+    form_.before = nullptr;
+    if (!wrong.empty()) throw Fault(what + wrong);
+  }
+
   void ScanClick(const Scan& scan) {
+    const Form before = form_;
     Click(scan.button);
     ++tally_.accepted;
-    if (scan.check) {
-      const std::string wrong = scan.check(form_);
-      if (!wrong.empty()) throw Fault("wrong answer after " + scan.button + ": " + wrong);
+    if (scan.check) Verify(before, "wrong answer after " + scan.button + ": ", scan.check);
+  }
+
+  void OtherClick(const std::string& button) {
+    const Form before = form_;
+    Click(button);
+    if (spec_.checkOther) {
+      Verify(before, "wrong form after " + button + ": ",
+             [&](const Form& form) { return spec_.checkOther(button, form); });
     }
   }
 
@@ -343,13 +359,14 @@ class Session {
     Values values;
     for (const Input& input : spec_.inputs) values.push_back(ValueOfText(form_.Text(input.box)));
     const std::string expected = spec_.rule(values);
+    const Form before = form_;
     const std::vector<std::string> messages = Click(spec_.run);
     if (expected.empty()) {
       if (!messages.empty()) throw Fault("an accepted input showed \"" + messages[0] + "\"");
       ++tally_.accepted;
       if (spec_.check) {
-        const std::string wrong = spec_.check(values, form_);
-        if (!wrong.empty()) throw Fault("wrong answer: " + wrong);
+        Verify(before,
+               "wrong answer: ", [&](const Form& form) { return spec_.check(values, form); });
       }
     } else {
       ++tally_.refused;
