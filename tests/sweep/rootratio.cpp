@@ -41,6 +41,10 @@ const bool registered = Register({
     .rule = [](const Values&) -> std::string { return ""; },
     .check = [](const Values&,
                 const Form& form) { return Compare("Form1.printed", form.Printed(), Table()); },
+    .checkOther =
+        [](const std::string&, const Form& form) {
+          return Compare("Form1.printed after CLEAR", form.Printed(), {});
+        },
 });
 
 }  // namespace
