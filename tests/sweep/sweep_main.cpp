@@ -170,26 +170,33 @@ class Driver {
     process_.write((line + "\n").c_str());
   }
 
-  // The next JSON line; a Fault when the driver died or kept silent.
+  // The next JSON line; a Fault when the driver died or kept silent. The
+  // bytes are gathered here and only the new ones searched for the line's
+  // end, so a dump of millions of lines is read in linear time.
   QJsonObject Next() {
     const auto start = std::chrono::steady_clock::now();
-    while (!process_.canReadLine()) {
+    qsizetype end;
+    while ((end = buffer_.indexOf('\n', searched_)) < 0) {
+      searched_ = buffer_.size();
       const double waited =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       if (process_.state() == QProcess::NotRunning) {
-        process_.waitForReadyRead(100);
-        if (process_.canReadLine()) break;
+        buffer_ += process_.readAllStandardOutput();
+        if (buffer_.indexOf('\n', searched_) >= 0) continue;
         throw Fault("formdriver died (" + Exit() + ")");
       }
       if (waited > timeout_) {
         throw Fault("no answer within " + std::to_string(timeout_) + " s (a hang)");
       }
       process_.waitForReadyRead(100);
+      buffer_ += process_.readAllStandardOutput();
     }
-    const QByteArray line = process_.readLine();
+    const QByteArray line = buffer_.left(end);
+    buffer_.remove(0, end + 1);
+    searched_ = 0;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-    if (!document.isObject()) throw Fault("not a JSON line: " + line.toStdString());
+    if (!document.isObject()) throw Fault("not a JSON line: " + line.left(2000).toStdString());
     return document.object();
   }
 
@@ -216,6 +223,8 @@ class Driver {
   QProcess process_;
   double timeout_;
   std::string script_;
+  QByteArray buffer_;       // what formdriver wrote and Next has not yet taken
+  qsizetype searched_ = 0;  // the bytes of buffer_ known to hold no line end
 };
 
 Form ReadForm(const QJsonObject& dump) {
