@@ -53,7 +53,7 @@ TEST(Driver, AnswersClicksMessagesAndDumpsInJsonLines) {
   EXPECT_EQ(dump["form"].toObject()["caption"], " PRIMALITY TEST");
   const QJsonArray controls = dump["controls"].toArray();
   ASSERT_FALSE(controls.isEmpty());
-  EXPECT_EQ(controls[0].toObject()["name"], "Command3");  // the order of the description
+  EXPECT_EQ(controls[0].toObject()["name"], "Command3");  // the order of the form description
   bool found = false;
   for (const QJsonValue& control : controls) {
     if (control.toObject()["name"] == "Text2") {

@@ -1,4 +1,4 @@
-// The builder realises a form description as described: places, fonts,
+// The builder realises a form description faithfully: places, fonts,
 // colours, focus, printing, lists, scroll bars, menus and errors.
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // What the random-input sweep needs to know of one tool: its input boxes and
 // their bounds, its buttons, the messages it may show, the rules that decide
 // which one, and a check of its outputs against an independent computation.
-// One file per tool (tests/sweep/NAME.cpp) registers its spec; see README.md.
+// One file per tool (tests/sweep/NAME.cpp) registers its profile; see README.md.
 #include <functional>
 #include <map>
 #include <string>
@@ -36,7 +36,7 @@ struct Form {
 };
 
 // The values of the input boxes, read with ValueOfText, in the order of the
-// spec's inputs.
+// profile's inputs.
 using Values = std::vector<double>;
 
 // A button that reads no box and shows no message, and whose result is
@@ -46,7 +46,7 @@ struct Scan {
   std::function<std::string(const Form&)> check = nullptr;
 };
 
-struct Spec {
+struct Profile {
   std::string tool;
   std::vector<Input> inputs;
   std::string run;                    // the RUN button ("" when the tool has scans only)
@@ -66,10 +66,10 @@ struct Spec {
   double maxSeconds = 20;
 };
 
-// Adds a spec to the sweep; returns true so that a file can register with
+// Adds a profile to the sweep; returns true so that a file can register with
 //   const bool registered = toolbox::sweep::Register({...});
-bool Register(Spec spec);
-const std::vector<Spec>& Specs();
+bool Register(Profile profile);
+const std::vector<Profile>& Profiles();
 
 // Helpers for checks: the text of what differs, or "".
 std::string Compare(const std::string& what, const std::string& got, const std::string& want);

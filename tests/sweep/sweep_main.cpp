@@ -27,17 +27,17 @@
 namespace toolbox::sweep {
 
 namespace {
-std::vector<Spec>& Registry() {
-  static std::vector<Spec> specs;
-  return specs;
+std::vector<Profile>& Registry() {
+  static std::vector<Profile> profiles;
+  return profiles;
 }
 }  // namespace
 
-bool Register(Spec spec) {
-  Registry().push_back(std::move(spec));
+bool Register(Profile profile) {
+  Registry().push_back(std::move(profile));
   return true;
 }
-const std::vector<Spec>& Specs() { return Registry(); }
+const std::vector<Profile>& Profiles() { return Registry(); }
 
 std::string Compare(const std::string& what, const std::string& got, const std::string& want) {
   return got == want ? "" : what + " is \"" + got + "\", not \"" + want + "\"";
@@ -256,12 +256,12 @@ struct Tally {
 
 class Session {
  public:
-  Session(const Spec& spec, Texts& texts, std::mt19937_64& random, Tally& tally)
-      : spec_(spec),
+  Session(const Profile& profile, Texts& texts, std::mt19937_64& random, Tally& tally)
+      : profile_(profile),
         texts_(texts),
         random_(random),
         tally_(tally),
-        driver_(spec.tool, spec.maxSeconds + 10) {}
+        driver_(profile.tool, profile.maxSeconds + 10) {}
 
   void Run(int steps) {
     driver_.Send("dump");
@@ -271,20 +271,20 @@ class Session {
     for (int step = 0; step < steps; ++step) {
       ++tally_.steps;
       const int kind = Pick(100);
-      if (kind < 40 && !spec_.inputs.empty()) {
-        Type(spec_.inputs[Pick(static_cast<int>(spec_.inputs.size()))]);
-      } else if (kind < 85 && !spec_.scans.empty() && (spec_.run.empty() || Pick(2) == 0)) {
-        ScanClick(spec_.scans[Pick(static_cast<int>(spec_.scans.size()))]);
-      } else if (kind < 85 && !spec_.run.empty()) {
-        for (const Input& input : spec_.inputs)
+      if (kind < 40 && !profile_.inputs.empty()) {
+        Type(profile_.inputs[Pick(static_cast<int>(profile_.inputs.size()))]);
+      } else if (kind < 85 && !profile_.scans.empty() && (profile_.run.empty() || Pick(2) == 0)) {
+        ScanClick(profile_.scans[Pick(static_cast<int>(profile_.scans.size()))]);
+      } else if (kind < 85 && !profile_.run.empty()) {
+        for (const Input& input : profile_.inputs)
           if (Pick(10) < 7) Type(input);
         RunClick();
-      } else if (!spec_.others.empty()) {
-        OtherClick(spec_.others[Pick(static_cast<int>(spec_.others.size()))]);
+      } else if (!profile_.others.empty()) {
+        OtherClick(profile_.others[Pick(static_cast<int>(profile_.others.size()))]);
       }
     }
     if (Pick(2) == 0) {
-      driver_.Send("click " + spec_.exit);
+      driver_.Send("click " + profile_.exit);
       const QJsonObject end = driver_.Next();
       if (end["event"] != "end") throw Fault("EXIT did not end the program");
       driver_.ExpectExit();
@@ -298,7 +298,8 @@ class Session {
 
   void Type(const Input& input) {
     std::map<std::string, double> values;
-    for (const Input& other : spec_.inputs) values[other.box] = ValueOfText(form_.Text(other.box));
+    for (const Input& other : profile_.inputs)
+      values[other.box] = ValueOfText(form_.Text(other.box));
     const std::string text = texts_.For(input, values);
     driver_.Send("type " + input.box + " " + text);
     form_.text[input.box] = text;
@@ -315,7 +316,8 @@ class Session {
       const QString event = line["event"].toString();
       if (event == "message") {
         const std::string text = line["text"].toString().toStdString();
-        if (std::find(spec_.messages.begin(), spec_.messages.end(), text) == spec_.messages.end())
+        if (std::find(profile_.messages.begin(), profile_.messages.end(), text) ==
+            profile_.messages.end())
           throw Fault("message not in the tool's list: \"" + text + "\"");
         if (line["title"].toString().toStdString() != title_)
           throw Fault("message titled \"" + line["title"].toString().toStdString() + "\"");
@@ -323,7 +325,7 @@ class Session {
       } else if (event == "click" && line["control"].toString().toStdString() == button) {
         const double seconds = line["seconds"].toDouble();
         tally_.longest = std::max(tally_.longest, seconds);
-        if (seconds > spec_.maxSeconds)
+        if (seconds > profile_.maxSeconds)
           throw Fault("the click took " + std::to_string(seconds) + " s");
         break;
       } else if (event == "end") {
@@ -335,7 +337,7 @@ class Session {
     }
     driver_.Send("dump");
     form_ = ReadForm(driver_.Next());
-    if (button != spec_.run && !messages.empty()) throw Fault(button + " showed a message");
+    if (button != profile_.run && !messages.empty()) throw Fault(button + " showed a message");
     return messages;
   }
 
@@ -358,24 +360,24 @@ class Session {
   void OtherClick(const std::string& button) {
     const Form before = form_;
     Click(button);
-    if (spec_.checkOther) {
+    if (profile_.checkOther) {
       Verify(before, "wrong form after " + button + ": ",
-             [&](const Form& form) { return spec_.checkOther(button, form); });
+             [&](const Form& form) { return profile_.checkOther(button, form); });
     }
   }
 
   void RunClick() {
     Values values;
-    for (const Input& input : spec_.inputs) values.push_back(ValueOfText(form_.Text(input.box)));
-    const std::string expected = spec_.rule(values);
+    for (const Input& input : profile_.inputs) values.push_back(ValueOfText(form_.Text(input.box)));
+    const std::string expected = profile_.rule(values);
     const Form before = form_;
-    const std::vector<std::string> messages = Click(spec_.run);
+    const std::vector<std::string> messages = Click(profile_.run);
     if (expected.empty()) {
       if (!messages.empty()) throw Fault("an accepted input showed \"" + messages[0] + "\"");
       ++tally_.accepted;
-      if (spec_.check) {
+      if (profile_.check) {
         Verify(before,
-               "wrong answer: ", [&](const Form& form) { return spec_.check(values, form); });
+               "wrong answer: ", [&](const Form& form) { return profile_.check(values, form); });
       }
     } else {
       ++tally_.refused;
@@ -387,7 +389,7 @@ class Session {
     }
   }
 
-  const Spec& spec_;
+  const Profile& profile_;
   Texts& texts_;
   std::mt19937_64& random_;
   Tally& tally_;
@@ -396,7 +398,7 @@ class Session {
   Form form_;
 };
 
-// A tool without a spec, swept blind: its text boxes and buttons are read
+// A tool without a profile, swept blind: its text boxes and buttons are read
 // from the form, and a click fails only when the driver dies or hangs, or
 // when a message is followed by the end of the program (a runtime error that
 // escaped a handler). A button that ends the program without a message is
@@ -466,18 +468,18 @@ int Blind(const std::string& tool, int sessions, int steps, std::uint64_t seed) 
   return 0;
 }
 
-int Sweep(const Spec& spec, int sessions, int steps, std::uint64_t seed) {
+int Sweep(const Profile& profile, int sessions, int steps, std::uint64_t seed) {
   const auto start = std::chrono::steady_clock::now();
   Tally tally;
   Texts texts(seed);
   std::mt19937_64 random(seed * 7919 + 1);
   for (int s = 0; s < sessions; ++s) {
-    Session session(spec, texts, random, tally);
+    Session session(profile, texts, random, tally);
     try {
       session.Run(steps);
     } catch (const Fault& fault) {
-      std::cerr << "sweep " << spec.tool << ": session " << s << " (seed " << seed
-                << "): " << fault.what() << "\nthe script so far, for formdriver " << spec.tool
+      std::cerr << "sweep " << profile.tool << ": session " << s << " (seed " << seed
+                << "): " << fault.what() << "\nthe script so far, for formdriver " << profile.tool
                 << ":\n"
                 << session.Script();
       return 1;
@@ -490,7 +492,7 @@ int Sweep(const Spec& spec, int sessions, int steps, std::uint64_t seed) {
       "sweep %s: %ld sessions, %ld steps, %ld texts typed, %ld clicks, %ld inputs accepted and "
       "checked, %ld refused with the right message; longest click %.3f s; %.1f s in all; no "
       "fault\n",
-      spec.tool.c_str(), tally.sessions, tally.steps, tally.typed, tally.clicks, tally.accepted,
+      profile.tool.c_str(), tally.sessions, tally.steps, tally.typed, tally.clicks, tally.accepted,
       tally.refused, tally.longest, seconds);
   return 0;
 }
@@ -510,7 +512,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   const std::string tool = argv[1];
   if (tool == "--list") {
-    for (const Spec& spec : Specs()) std::cout << spec.tool << '\n';
+    for (const Profile& profile : Profiles()) std::cout << profile.tool << '\n';
     return 0;
   }
   int sessions = 20, steps = 60;
@@ -529,10 +531,10 @@ int main(int argc, char** argv) {
     }
   }
   if (!blind) {
-    for (const Spec& spec : Specs()) {
-      if (spec.tool == tool) return Sweep(spec, sessions, steps, seed);
+    for (const Profile& profile : Profiles()) {
+      if (profile.tool == tool) return Sweep(profile, sessions, steps, seed);
     }
   }
-  // A tool without a spec yet is swept blind.
+  // A tool without a profile yet is swept blind.
   return Blind(tool, sessions, steps, seed);
 }
