@@ -1,9 +1,13 @@
 // Trial division by the prime table, against the sieve and against known
-// primes at the edges of what it covers.
+// primes at the edges of what it covers; divisors, prime factors and modular
+// powers against the plainest computations of them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
+#include "numbers/divisors.h"
+#include "numbers/modular.h"
 #include "numbers/primes.h"
 #include "oracle.h"
 
@@ -41,6 +45,55 @@ TEST(Primes, KnownValues) {
   EXPECT_EQ(SmallestPrimeFactor(1048573ull * 1048573),
             1048573u);                  // the square of the largest table prime
   EXPECT_TRUE(IsPrime(1099511627689));  // the largest prime below 2^40
+}
+
+// Every d from 1 to n that divides it, and the distinct primes among them.
+TEST(Divisors, AgreeWithTrialOfEveryNumberUpTo3000) {
+  for (std::uint64_t n = 1; n <= 3000; ++n) {
+    std::vector<std::uint64_t> divisors, primes;
+    for (std::uint64_t d = 1; d <= n; ++d) {
+      if (n % d != 0) continue;
+      divisors.push_back(d);
+      if (d >= 2 && IsPrime(d)) primes.push_back(d);
+    }
+    ASSERT_EQ(toolbox::Divisors(n), divisors) << "n = " << n;
+    ASSERT_EQ(toolbox::DistinctPrimeFactors(n), primes) << "n = " << n;
+  }
+}
+
+TEST(Divisors, LargeNumbers) {
+  const std::vector<std::uint64_t> powers = toolbox::Divisors(std::uint64_t{1} << 40);
+  ASSERT_EQ(powers.size(), 41u);
+  for (std::size_t k = 0; k < powers.size(); ++k) EXPECT_EQ(powers[k], std::uint64_t{1} << k);
+  EXPECT_EQ(toolbox::Divisors(1099511627689), (std::vector<std::uint64_t>{1, 1099511627689}));
+  EXPECT_EQ(toolbox::DistinctPrimeFactors(999982), (std::vector<std::uint64_t>{2, 79, 6329}));
+  EXPECT_EQ(toolbox::DistinctPrimeFactors(982800), (std::vector<std::uint64_t>{2, 3, 5, 7, 13}));
+}
+
+// a * b mod m by doubling and adding: no sum passes 2^64 for m below 2^63.
+std::uint64_t MultiplyModulo(std::uint64_t a, std::uint64_t b, std::uint64_t m) {
+  std::uint64_t product = 0;
+  for (a %= m; b > 0; b >>= 1) {
+    if (b & 1) product = (product + a) % m;
+    a = (a + a) % m;
+  }
+  return product;
+}
+
+// a^e mod m by e multiplications, for small e, with moduli up to just below
+// 2^32 where a careless 64-bit product would overflow.
+TEST(PowerModulo, AgreesWithRepeatedMultiplication) {
+  for (const std::uint64_t m :
+       {1ull, 2ull, 7ull, 1000ull, 999983ull, 4294967291ull, 4294967295ull}) {
+    for (const std::uint64_t a : {0ull, 1ull, 2ull, 12345ull, 4294967290ull, 9999999999ull}) {
+      std::uint64_t power = 1 % m;
+      for (std::uint64_t e = 0; e <= 70; ++e) {
+        ASSERT_EQ(toolbox::PowerModulo(a, e, m), power) << a << "^" << e << " mod " << m;
+        power = MultiplyModulo(power, a, m);
+      }
+    }
+  }
+  EXPECT_EQ(toolbox::PowerModulo(2, 999982, 999983), 1u);  // Fermat
 }
 
 }  // namespace

@@ -29,4 +29,10 @@ MenuItem* Form::FindMenu(std::string_view name) const {
   return found == menus_.end() ? nullptr : found->second.get();
 }
 
+void Refuse(const Form& form, std::string_view message,
+            std::initializer_list<std::string_view> emptied) {
+  ShowMessage(message);
+  for (const std::string_view box : emptied) form.Get<TextBox>(box).SetText("");
+}
+
 }  // namespace toolbox

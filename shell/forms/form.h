@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -43,6 +44,10 @@ class Form : public Surface {
 // A modal box with the text, one OK button, no icon, and the application
 // title in its title bar; returns when it is closed.
 void ShowMessage(std::string_view text);
+
+// A refused input: the message, then each named text box emptied.
+void Refuse(const Form& form, std::string_view message,
+            std::initializer_list<std::string_view> emptied);
 
 // Ends the program at once.
 void EndProgram();

@@ -10,12 +10,6 @@ namespace {
 using namespace toolbox::sweep;
 using namespace toolbox::testing;
 
-// Whether the whole number n >= 2 is prime, from the sieve.
-bool IsPrime(double n) {
-  const auto k = static_cast<std::int64_t>(n);
-  return Primality(k, k + 1)[0];
-}
-
 const bool registered = Register({
     .tool = "least",
     .inputs = {{.box = "Text1", .lo = 3, .hi = 50000}},

@@ -13,12 +13,6 @@ namespace {
 using namespace toolbox::sweep;
 using namespace toolbox::testing;
 
-// Whether the whole number n >= 2 is prime, from the sieve.
-bool IsPrime(double n) {
-  const auto k = static_cast<std::int64_t>(n);
-  return Primality(k, k + 1)[0];
-}
-
 using Lines = std::vector<std::string>;
 
 // The list is before + added, where before is what the last checked RUN left

@@ -79,5 +79,7 @@ std::string Compare(const std::string& what, const std::vector<std::string>& got
 // negative number in place of the blank).
 std::string Shown(long long n);
 bool IsWhole(double x);
+// Whether the whole number n >= 0 is prime, from the tests' own sieve.
+bool IsPrime(double n);
 
 }  // namespace toolbox::sweep

@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 
+#include "oracle.h"
 #include "runtime/number_text.h"
 #include "sweep/sweep.h"
 
@@ -57,6 +58,11 @@ std::string Compare(const std::string& what, const std::vector<std::string>& got
 
 std::string Shown(long long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 bool IsWhole(double x) { return std::floor(x) == x; }
+
+bool IsPrime(double n) {
+  const auto k = static_cast<std::int64_t>(n);
+  return testing::Primality(k, k + 1)[0];
+}
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "tools/divisors/handlers.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "forms/form.h"
+#include "numbers/divisors.h"
 #include "runtime/runtime.h"
-#include "tools/divisors/proper_divisors.h"
 
 namespace tools::divisors {
 
@@ -32,9 +33,11 @@ void RunClick(Form& Form1) {
 
   // Trying every i up to N/2 and building the divisors from the prime
   // factors of N find the same divisors, in the same increasing order.
+  std::vector<std::uint64_t> divisors = Divisors(static_cast<std::uint64_t>(N));
+  divisors.pop_back();  // N itself
   double count = 0;
   double sum = 0;
-  for (const std::uint64_t i : ProperDivisors(static_cast<std::uint64_t>(N))) {
+  for (const std::uint64_t i : divisors) {
     List1.AddItem(" " + NumberText(static_cast<double>(i)));
     count = count + 1;
     sum = sum + static_cast<double>(i);

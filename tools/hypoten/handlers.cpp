@@ -13,11 +13,7 @@ using namespace toolbox;
 namespace {
 
 // Every rejection empties both input boxes, whichever value failed.
-void Reject(Form& Form1, std::string_view message) {
-  ShowMessage(message);
-  Form1.Get<TextBox>("Text1").SetText("");
-  Form1.Get<TextBox>("Text2").SetText("");
-}
+void Reject(Form& Form1, std::string_view message) { Refuse(Form1, message, {"Text1", "Text2"}); }
 
 }  // namespace
 

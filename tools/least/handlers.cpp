@@ -17,10 +17,7 @@ void RunClick(Form& Form1) {
   auto& Text1 = Form1.Get<TextBox>("Text1");
   auto& Text2 = Form1.Get<TextBox>("Text2");
   auto& Text3 = Form1.Get<TextBox>("Text3");
-  const auto reject = [&](std::string_view message) {
-    ShowMessage(message);
-    Text1.SetText("");
-  };
+  const auto reject = [&](std::string_view message) { Refuse(Form1, message, {"Text1"}); };
 
   const double P = ValueOfText(Text1.Text());
   if (P > 50000) return reject("NUMBER TOO LARGE");

@@ -18,11 +18,7 @@ void RunClick(Form& Form1) {
   auto& Text2 = Form1.Get<TextBox>("Text2");
   auto& Text3 = Form1.Get<TextBox>("Text3");
   auto& Text4 = Form1.Get<TextBox>("Text4");
-  const auto reject = [&](std::string_view message) {
-    ShowMessage(message);
-    Text1.SetText("");
-    Text2.SetText("");
-  };
+  const auto reject = [&](std::string_view message) { Refuse(Form1, message, {"Text1", "Text2"}); };
 
   const double P = ValueOfText(Text2.Text());
   if (P > 1000000) return reject("P TOO LARGE");

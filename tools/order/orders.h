@@ -3,15 +3,8 @@
 // The order of A modulo a prime P, found among the divisors of P - 1. Plain
 // arithmetic, no controls.
 #include <cstdint>
-#include <vector>
 
 namespace tools::order {
-
-// a^e mod m, for m below 2^32 (every product stays below 2^64).
-std::uint64_t PowerModulo(std::uint64_t a, std::uint64_t e, std::uint64_t m);
-
-// The divisors d of n with 2 <= d <= n, in increasing order (n >= 2).
-std::vector<std::uint64_t> DivisorsFromTwo(std::uint64_t n);
 
 // The smallest divisor d >= 2 of p - 1 with a^d = 1 (mod p): the order of a
 // modulo the prime p, for 2 <= a < p < 2^32. Trying the divisors in

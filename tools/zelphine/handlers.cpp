@@ -22,11 +22,7 @@ std::string Entry(double p, double s) {
 }
 
 // Rejects the input: the message, then both boxes emptied.
-void Reject(Form& Form1, const char* message) {
-  ShowMessage(message);
-  Form1.Get<TextBox>("Text1").SetText("");
-  Form1.Get<TextBox>("Text2").SetText("");
-}
+void Reject(Form& Form1, std::string_view message) { Refuse(Form1, message, {"Text1", "Text2"}); }
 
 }  // namespace
 

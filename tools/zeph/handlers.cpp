@@ -15,10 +15,7 @@ namespace {
 
 // Every rejection empties all three input boxes, whichever value failed.
 void Reject(Form& Form1, std::string_view message) {
-  ShowMessage(message);
-  Form1.Get<TextBox>("Text1").SetText("");
-  Form1.Get<TextBox>("Text2").SetText("");
-  Form1.Get<TextBox>("Text3").SetText("");
+  Refuse(Form1, message, {"Text1", "Text2", "Text3"});
 }
 
 }  // namespace

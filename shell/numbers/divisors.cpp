@@ -1,17 +1,17 @@
-#include "tools/divisors/proper_divisors.h"
+#include "numbers/divisors.h"
 
 #include <algorithm>
 
 #include "numbers/primes.h"
 
-namespace tools::divisors {
+namespace toolbox {
 
-std::vector<std::uint64_t> ProperDivisors(std::uint64_t n) {
+std::vector<std::uint64_t> Divisors(std::uint64_t n) {
   // Every divisor is a product of prime powers of n: multiply the divisors
   // found so far by each power of the next prime in turn.
   std::vector<std::uint64_t> all{1};
   for (std::uint64_t rest = n; rest > 1;) {
-    const std::uint64_t p = toolbox::SmallestPrimeFactor(rest);
+    const std::uint64_t p = SmallestPrimeFactor(rest);
     const std::size_t before = all.size();
     std::uint64_t power = 1;
     while (rest % p == 0) {
@@ -21,8 +21,17 @@ std::vector<std::uint64_t> ProperDivisors(std::uint64_t n) {
     }
   }
   std::sort(all.begin(), all.end());
-  all.pop_back();  // n itself
   return all;
 }
 
-}  // namespace tools::divisors
+std::vector<std::uint64_t> DistinctPrimeFactors(std::uint64_t n) {
+  std::vector<std::uint64_t> factors;
+  for (std::uint64_t rest = n; rest > 1;) {
+    const std::uint64_t p = SmallestPrimeFactor(rest);
+    factors.push_back(p);
+    while (rest % p == 0) rest /= p;
+  }
+  return factors;
+}
+
+}  // namespace toolbox
