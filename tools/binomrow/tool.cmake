@@ -1,6 +1,3 @@
-# The exact factorials of a row need integers beyond 64 bits.
-target_link_libraries(tool_${name} PUBLIC GMP::gmp)
-
 # The form's icon: icon.svg (also the desktop icon) built into the program as
 # a string.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dir}/icon.svg ${dir}/icon.cpp.in)

@@ -1,0 +1,14 @@
+#include "numbers/exact_integer.h"
+
+namespace toolbox {
+
+std::string ExactInteger::Digits() const {
+  // sizeinbase may count one digit too many; room for the sign and the end
+  // mark too.
+  std::string digits(mpz_sizeinbase(value_, 10) + 2, '\0');
+  mpz_get_str(digits.data(), 10, value_);
+  digits.resize(digits.find('\0'));
+  return digits;
+}
+
+}  // namespace toolbox

@@ -1,2 +1,0 @@
-# The modular power works on exact integers of any size.
-target_link_libraries(tool_${name} PUBLIC GMP::gmp)
