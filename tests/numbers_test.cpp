@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "numbers/divisors.h"
@@ -35,6 +36,19 @@ TEST(Primes, AgreeWithTheSieveAround32Bits) {
 
 TEST(Primes, AgreeWithTheSieveNearATrillion) { ExpectSieveAgreement(999999990000, 1000000050000); }
 
+TEST(Primes, BetweenTwoBoundsAgreeWithTheSieve) {
+  const auto prime = toolbox::testing::Primality(0, 1 << 20);
+  for (const auto& [first, last] :
+       {std::pair{0u, 1u}, std::pair{0u, 2u}, std::pair{3u, 99991u}, std::pair{10001u, 100000u},
+        std::pair{14u, 16u}, std::pair{1048000u, (1u << 20) - 1}}) {
+    std::vector<std::uint32_t> want;
+    for (std::uint32_t n = first; n <= last; ++n)
+      if (prime[n]) want.push_back(n);
+    const auto got = toolbox::PrimesBetween(first, last);
+    EXPECT_EQ(std::vector<std::uint32_t>(got.begin(), got.end()), want) << first << " to " << last;
+  }
+}
+
 TEST(Primes, KnownValues) {
   EXPECT_FALSE(IsPrime(0));
   EXPECT_FALSE(IsPrime(1));
@@ -47,17 +61,25 @@ TEST(Primes, KnownValues) {
   EXPECT_TRUE(IsPrime(1099511627689));  // the largest prime below 2^40
 }
 
-// Every d from 1 to n that divides it, and the distinct primes among them.
+// Every d from 1 to n that divides it, and how often each prime among them
+// divides n.
 TEST(Divisors, AgreeWithTrialOfEveryNumberUpTo3000) {
   for (std::uint64_t n = 1; n <= 3000; ++n) {
-    std::vector<std::uint64_t> divisors, primes;
+    std::vector<std::uint64_t> divisors;
+    std::vector<std::pair<std::uint64_t, int>> powers;
     for (std::uint64_t d = 1; d <= n; ++d) {
       if (n % d != 0) continue;
       divisors.push_back(d);
-      if (d >= 2 && IsPrime(d)) primes.push_back(d);
+      if (d < 2 || !IsPrime(d)) continue;
+      int k = 0;
+      for (std::uint64_t rest = n; rest % d == 0; rest /= d) ++k;
+      powers.emplace_back(d, k);
     }
     ASSERT_EQ(toolbox::Divisors(n), divisors) << "n = " << n;
-    ASSERT_EQ(toolbox::DistinctPrimeFactors(n), primes) << "n = " << n;
+    std::vector<std::pair<std::uint64_t, int>> found;
+    for (const auto& [prime, exponent] : toolbox::PrimePowers(n))
+      found.emplace_back(prime, exponent);
+    ASSERT_EQ(found, powers) << "n = " << n;
   }
 }
 
@@ -66,8 +88,12 @@ TEST(Divisors, LargeNumbers) {
   ASSERT_EQ(powers.size(), 41u);
   for (std::size_t k = 0; k < powers.size(); ++k) EXPECT_EQ(powers[k], std::uint64_t{1} << k);
   EXPECT_EQ(toolbox::Divisors(1099511627689), (std::vector<std::uint64_t>{1, 1099511627689}));
-  EXPECT_EQ(toolbox::DistinctPrimeFactors(999982), (std::vector<std::uint64_t>{2, 79, 6329}));
-  EXPECT_EQ(toolbox::DistinctPrimeFactors(982800), (std::vector<std::uint64_t>{2, 3, 5, 7, 13}));
+  const auto factors = toolbox::PrimePowers(982800);  // 2^4 3^3 5^2 7 13
+  ASSERT_EQ(factors.size(), 5u);
+  EXPECT_EQ(factors[1].prime, 3u);
+  EXPECT_EQ(factors[1].exponent, 3);
+  EXPECT_EQ(factors[4].prime, 13u);
+  EXPECT_EQ(factors[4].exponent, 1);
 }
 
 // a * b mod m by doubling and adding: no sum passes 2^64 for m below 2^63.

@@ -92,6 +92,15 @@ TEST(SingleNumberText, ShowsSevenDigits) {
   EXPECT_EQ(PlainSingleNumberText(1234567.0f), "1234567");
 }
 
+// Below 10^15 exactly NumberText's text; above it every digit, where a
+// double would round or switch to exponent form.
+TEST(WholeNumberText, MatchesNumberTextAndStaysExactBeyondIt) {
+  for (const std::uint64_t n : {0ull, 7ull, 999999999999999ull})
+    EXPECT_EQ(WholeNumberText(n), NumberText(static_cast<double>(n))) << n;
+  EXPECT_EQ(WholeNumberText(1414236446719942480ull), " 1414236446719942480");
+  EXPECT_EQ(WholeNumberText(18446744073709551615ull), " 18446744073709551615");
+}
+
 TEST(ToInt, RoundsToNearestWithTiesToEven) {
   const std::vector<std::pair<double, std::int32_t>> rows = {{0.5, 0},
                                                              {1.5, 2},

@@ -7,10 +7,16 @@
 
 namespace toolbox {
 
+struct PrimePower {
+  std::uint64_t prime;
+  int exponent;
+};
+
+// The primes that divide n with their exponents, in increasing order; none
+// for n = 1. n from 1 to 2^40.
+std::vector<PrimePower> PrimePowers(std::uint64_t n);
+
 // Every divisor of n, 1 and n included, in increasing order; n from 1 to 2^40.
 std::vector<std::uint64_t> Divisors(std::uint64_t n);
-
-// The distinct primes that divide n, in increasing order; none for n = 1.
-std::vector<std::uint64_t> DistinctPrimeFactors(std::uint64_t n);
 
 }  // namespace toolbox

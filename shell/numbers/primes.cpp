@@ -1,5 +1,6 @@
 #include "numbers/primes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace toolbox {
@@ -47,5 +48,12 @@ std::uint64_t SmallestPrimeFactor(std::uint64_t n) {
 }
 
 bool IsPrime(std::uint64_t n) { return n >= 2 && SmallestPrimeFactor(n) == n; }
+
+std::span<const std::uint32_t> PrimesBetween(std::uint32_t first, std::uint32_t last) {
+  const std::vector<std::uint32_t>& primes = SmallPrimes();
+  const auto from = std::lower_bound(primes.begin(), primes.end(), first);
+  const auto to = std::upper_bound(from, primes.end(), last);
+  return {from, to};
+}
 
 }  // namespace toolbox

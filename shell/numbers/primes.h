@@ -5,11 +5,11 @@
 // every number) as a divisor; dividing by primes only gives the same verdicts
 // and the same smallest factors, with a fraction of the divisions.
 #include <cstdint>
+#include <span>
 
 namespace toolbox {
 
 // The table holds the primes below 2^20, so these are exact for n below 2^40.
-inline constexpr std::uint64_t kTrialDivisionLimit = std::uint64_t{1} << 40;
 
 // Whether n is prime; 0 and 1 are not.
 bool IsPrime(std::uint64_t n);
@@ -20,5 +20,9 @@ inline bool IsPrimeValue(double n) { return IsPrime(static_cast<std::uint64_t>(n
 
 // The smallest prime that divides n (n itself when n is prime), for n >= 2.
 std::uint64_t SmallestPrimeFactor(std::uint64_t n);
+
+// The primes p with first <= p <= last, in increasing order, from the table;
+// last below 2^20.
+std::span<const std::uint32_t> PrimesBetween(std::uint32_t first, std::uint32_t last);
 
 }  // namespace toolbox

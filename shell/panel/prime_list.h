@@ -10,7 +10,8 @@ class ListBox;
 
 // Empties the list, then appends prefix + NumberText(n) for every prime n
 // among the odd candidates first, first + 2, ... up to end, in increasing
-// order. first is odd and at least 3, so 2 is never a candidate.
+// order. first is odd and at least 3, so 2 is never a candidate; end is below
+// 2^20.
 void FillPrimeList(ListBox& list, double first, double end, std::string_view prefix);
 
 }  // namespace toolbox

@@ -88,20 +88,10 @@ Scan ScanNumber(std::string_view text, std::size_t pos) {
   return {pos - begin, negative ? -value : value};
 }
 
-std::string GeneralText(double value, int significant) {
+template <typename Real>
+std::string GeneralText(Real value, int significant) {
   if (value == 0) value = 0;            // no "-0"
   if (std::isnan(value)) return "NAN";  // a NaN's sign means nothing
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant);
-  std::string text(buffer, result.ptr);
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string GeneralText(float value, int significant) {
-  if (value == 0) value = 0;
-  if (std::isnan(value)) return "NAN";
   char buffer[64];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant);
@@ -133,6 +123,7 @@ double NumberOfText(std::string_view text) {
 
 std::string PlainNumberText(double value) { return GeneralText(value, 15); }
 std::string NumberText(double value) { return WithSignBlank(PlainNumberText(value)); }
+std::string WholeNumberText(std::uint64_t value) { return " " + std::to_string(value); }
 std::string PlainSingleNumberText(float value) { return GeneralText(value, 7); }
 std::string SingleNumberText(float value) { return WithSignBlank(PlainSingleNumberText(value)); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ std::string NumberText(double value);
 
 // NumberText without the blank before values that are not negative.
 std::string PlainNumberText(double value);
+
+// A whole number as NumberText shows one below 10^15, a blank and its
+// digits, for every 64-bit value: written from the integer itself, so it
+// never passes through a double or turns to exponent form.
+std::string WholeNumberText(std::uint64_t value);
 
 // As NumberText and PlainNumberText, for single-precision values: up to seven
 // significant digits.

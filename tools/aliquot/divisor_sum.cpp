@@ -1,6 +1,6 @@
 #include "tools/aliquot/divisor_sum.h"
 
-#include "numbers/primes.h"
+#include "numbers/divisors.h"
 
 namespace tools::aliquot {
 
@@ -9,12 +9,10 @@ std::uint64_t ProperDivisorSum(std::uint64_t m) {
   // The sum of all divisors is the product, over the prime powers p^k of m,
   // of 1 + p + ... + p^k; m itself is then taken off.
   std::uint64_t all = 1;
-  for (std::uint64_t rest = m; rest > 1;) {
-    const std::uint64_t p = toolbox::SmallestPrimeFactor(rest);
+  for (const auto& [prime, exponent] : toolbox::PrimePowers(m)) {
     std::uint64_t power = 1, powers = 1;
-    while (rest % p == 0) {
-      rest /= p;
-      power *= p;
+    for (int k = 1; k <= exponent; ++k) {
+      power *= prime;
       powers += power;
     }
     all *= powers;

@@ -33,16 +33,8 @@ void RunClick(Form& Form1) {
   // The list empties before any check; Text2 keeps its verdict until the next.
   List1.Clear();
   double N = ValueOfText(Text1.Text());
-  if (N > 100000) {
-    ShowMessage("NUMBER TOO LARGE");
-    Text1.SetText("");
-    return;
-  }
-  if (Floor(N) != N || N < 1) {
-    ShowMessage("N MUST BE AN INTEGER > 0");
-    Text1.SetText("");
-    return;
-  }
+  if (N > 100000) return Refuse(Form1, "NUMBER TOO LARGE", {"Text1"});
+  if (Floor(N) != N || N < 1) return Refuse(Form1, "N MUST BE AN INTEGER > 0", {"Text1"});
   List1.AddItem(NumberText(N));
   // The sequence of 1 is already at 1: it ends with its one term. (Summing
   // the divisors of 1 would give 0, and 0 again forever after.)

@@ -22,16 +22,8 @@ void RunClick(Form& Form1) {
   // fails the rule its sign points to (40000 is too large, -40000 below 1),
   // where ToInt16 alone would overflow. Inside the range nothing changes.
   const std::int16_t N = ToInt16(std::clamp(ValueOfText(txtRow.Text()), -32768.0, 32767.0));
-  if (N < 1) {
-    ShowMessage("N MUST BE INTEGER > 0");
-    txtRow.SetText("");
-    return;
-  }
-  if (N > 50) {
-    ShowMessage("NUMBER TOO LARGE !");
-    txtRow.SetText("");
-    return;
-  }
+  if (N < 1) return Refuse(Form1, "N MUST BE INTEGER > 0", {"txtRow"});
+  if (N > 50) return Refuse(Form1, "NUMBER TOO LARGE !", {"txtRow"});
   txtDisp.SetAlignment(N <= 10 ? 2 : 0);
   // The row is built aside and shown once: the box lays its text out anew on
   // every change.

@@ -17,21 +17,10 @@ void RunClick(Form& Form1) {
   List1.Clear();
 
   const double N = ValueOfText(Text1.Text());
-  if (N > 100000) {
-    ShowMessage("NUMBER TOO LARGE!");
-    Text1.SetText("");
-    return;
-  }
-  if (Floor(N / 2) != N / 2) {
-    ShowMessage("N MUST BE AN EVEN NUMBER!");
-    Text1.SetText("");
-    return;
-  }
-  if (Floor(N) != N || N < 4) {
-    ShowMessage("N MUST BE AN INTEGER EVEN NUMBER > 2");
-    Text1.SetText("");
-    return;
-  }
+  if (N > 100000) return Refuse(Form1, "NUMBER TOO LARGE!", {"Text1"});
+  if (Floor(N / 2) != N / 2) return Refuse(Form1, "N MUST BE AN EVEN NUMBER!", {"Text1"});
+  if (Floor(N) != N || N < 4)
+    return Refuse(Form1, "N MUST BE AN INTEGER EVEN NUMBER > 2", {"Text1"});
 
   // Trial division of every number from 2 up to the root finds a divisor
   // exactly when a prime up to the root divides; N stays below 2^17.

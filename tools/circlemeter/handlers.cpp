@@ -51,16 +51,8 @@ void RunClick(Form& Form1) {
 
   Picture1.Cls();
   const double V = ValueOfText(Text1.Text());
-  if (Floor(V) != V || V < 1) {
-    ShowMessage("INPUT AN INTEGER > 0 !");
-    Text1.SetText("");
-    return;
-  }
-  if (V > 10000) {
-    ShowMessage("NUMBER OF DIGITS MAX. 10000");
-    Text1.SetText("");
-    return;
-  }
+  if (Floor(V) != V || V < 1) return Refuse(Form1, "INPUT AN INTEGER > 0 !", {"Text1"});
+  if (V > 10000) return Refuse(Form1, "NUMBER OF DIGITS MAX. 10000", {"Text1"});
   VScroll1.SetValue(0);
   YieldToEvents();
 

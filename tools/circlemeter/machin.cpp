@@ -27,10 +27,10 @@ class Divisor {
 
 }  // namespace
 
-MachinSum::MachinSum(std::int32_t requestedDigits, std::int32_t guardLimbs)
+MachinSum::MachinSum(std::int32_t requestedDigits)
     : GuardedDigits(requestedDigits + 8),
       LimbCount(GuardedDigits / 4 + 1),
-      SummedLimbs(LimbCount + guardLimbs),
+      SummedLimbs(LimbCount + kGuardLimbs),
       PiSum(SummedLimbs + 2, 0),
       Term(SummedLimbs + 2, 0) {}
 
@@ -177,7 +177,7 @@ void MachinSum::SumSeries() {
 
 DigitLayout LayoutFor(std::int32_t limbCount) {
   const std::int32_t G = limbCount / 3;
-  return {G, 3 * G - 1, 12 * (G - 1) + 4};
+  return {G, 3 * G - 1};
 }
 
 void RoundLastPrintedLimb(std::vector<std::int32_t>& PiSum, std::int32_t lastLimb) {

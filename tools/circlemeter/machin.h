@@ -19,7 +19,7 @@ inline constexpr std::int32_t kGuardLimbs = 3;
 // limb j (j >= 2) the decimal digits 4j - 7 to 4j - 4 after the point.
 struct MachinSum {
   // Sets the storage up for N requested digits (1 to 10000), every limb 0.
-  explicit MachinSum(std::int32_t requestedDigits, std::int32_t guardLimbs = kGuardLimbs);
+  explicit MachinSum(std::int32_t requestedDigits);
 
   // Sums both series into PiSum and normalises it: afterwards limbs 2 to
   // LimbCount hold 0 to 9999 and limb 1 holds 3.
@@ -44,9 +44,8 @@ struct MachinSum {
 // How the digits are laid out for printing: limbs 2 to P = 3G - 1, with
 // G = floor(M / 3); limb P + 1 decides the rounding.
 struct DigitLayout {
-  std::int32_t groups;      // G
-  std::int32_t lastLimb;    // P
-  std::int32_t digitCount;  // 12 (G - 1) + 4
+  std::int32_t groups;    // G
+  std::int32_t lastLimb;  // P
 };
 DigitLayout LayoutFor(std::int32_t limbCount);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "numbers/divisors.h"
 #include "runtime/runtime.h"
 
 namespace tools::decompose {
@@ -13,22 +14,14 @@ using namespace toolbox;
 namespace {
 
 // The prime factors of n >= 1 in rising order, with repeats; 1 alone for
-// n = 1. Each factor is divided out at once, trying 2 and then 3, 5, 7, 9, ...
-// while the divisor's square does not pass what is left (the same as the
-// divisor not passing its square root, for whole numbers); what is left at
-// the end is the last factor. N fits 32 bits, so the divisions are 32-bit.
-std::vector<std::uint32_t> PrimeFactors(std::uint32_t n) {
-  std::vector<std::uint32_t> factors;
-  std::uint32_t d = 2;
-  while (std::uint64_t{d} * d <= n) {
-    if (n % d == 0) {
-      factors.push_back(d);
-      n /= d;
-    } else {
-      d = d == 2 ? 3 : d + 2;
-    }
-  }
-  factors.push_back(n);
+// n = 1. Trying 2 and then 3, 5, 7, 9, ... while the divisor's square does
+// not pass what is left, and dividing by the primes alone, find the same
+// factors in the same order.
+std::vector<std::uint64_t> PrimeFactors(std::uint64_t n) {
+  if (n == 1) return {1};
+  std::vector<std::uint64_t> factors;
+  for (const auto& [prime, exponent] : PrimePowers(n))
+    factors.insert(factors.end(), exponent, prime);
   return factors;
 }
 
@@ -39,20 +32,12 @@ void RunClick(Form& Form1) {
 
   Form1.Cls();
   const double N = ValueOfText(Text1.Text());
-  if (Floor(N) != N || N < 1) {
-    ShowMessage("N MUST BE INTEGER > 0");
-    Text1.SetText("");
-    return;
-  }
-  if (N > 1111111111) {
-    ShowMessage("NUMBER TOO LARGE !");
-    Text1.SetText("");
-    return;
-  }
+  if (Floor(N) != N || N < 1) return Refuse(Form1, "N MUST BE INTEGER > 0", {"Text1"});
+  if (N > 1111111111) return Refuse(Form1, "NUMBER TOO LARGE !", {"Text1"});
   // Eight empty lines put the product below the input box.
   for (int line = 0; line < 8; ++line) Form1.Print();
   bool first = true;
-  for (const std::uint32_t d : PrimeFactors(static_cast<std::uint32_t>(N))) {
+  for (const std::uint64_t d : PrimeFactors(static_cast<std::uint64_t>(N))) {
     if (!first) Form1.Print({"*"}, kKeepLine);
     Form1.Print({static_cast<double>(d)}, kKeepLine);
     first = false;

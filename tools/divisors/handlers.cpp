@@ -20,16 +20,8 @@ void RunClick(Form& Form1) {
   // The list empties before any check, so a rejected input leaves it empty.
   List1.Clear();
   const double N = ValueOfText(Text1.Text());
-  if (Floor(N) != N || N < 1) {
-    ShowMessage("N MUST BE AN INTEGER > 0");
-    Text1.SetText("");
-    return;
-  }
-  if (N > 9999999) {
-    ShowMessage("NUMBER TOO LARGE");
-    Text1.SetText("");
-    return;
-  }
+  if (Floor(N) != N || N < 1) return Refuse(Form1, "N MUST BE AN INTEGER > 0", {"Text1"});
+  if (N > 9999999) return Refuse(Form1, "NUMBER TOO LARGE", {"Text1"});
 
   // Trying every i up to N/2 and building the divisors from the prime
   // factors of N find the same divisors, in the same increasing order.

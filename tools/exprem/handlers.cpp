@@ -27,9 +27,9 @@ void RunClick(Form& Form1) {
   // There is no upper bound on A, B or C, so the power is taken on exact
   // integers: at once for any B, and exact where A x C passes 2^53.
   const std::string R = ModularPower(A, B, C);
-  // NumberText shows integers below 10^15 as plain digits; a larger
-  // remainder shows all its digits after the same blank, to stay exact.
-  Text3.SetText(R.size() <= 15 ? NumberText(std::stod(R)) : " " + R);
+  // A blank and the digits, as NumberText shows integers below 10^15; a
+  // larger remainder shows all its digits the same way, to stay exact.
+  Text3.SetText(" " + R);
 }
 
 void ClearClick(Form& Form1) {

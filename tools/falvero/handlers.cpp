@@ -10,15 +10,6 @@ namespace tools::falvero {
 
 using namespace toolbox;
 
-namespace {
-
-// A term as NumberText shows a whole number below 10^15: a blank and its
-// digits. Written from the integer itself, so no term ever passes through a
-// double.
-std::string TermText(std::uint64_t term) { return " " + std::to_string(term); }
-
-}  // namespace
-
 void RunClick(Form& Form1) {
   auto& List1 = Form1.Get<ListBox>("List1");
 
@@ -30,7 +21,7 @@ void RunClick(Form& Form1) {
   while (true) {
     const std::uint64_t next = previous + current;
     if (k > 7) spacer = "     ";
-    List1.AddItem(" " + NumberText(k + 2) + ")" + spacer + TermText(next));
+    List1.AddItem(" " + NumberText(k + 2) + ")" + spacer + WholeNumberText(next));
     k = k + 1;
     if (k == 72) break;
     previous = current;

@@ -10,15 +10,6 @@ namespace tools::fortyone {
 
 using namespace toolbox;
 
-namespace {
-
-void EmptyInputs(TextBox& Text1, TextBox& Text2) {
-  Text1.SetText("");
-  Text2.SetText("");
-}
-
-}  // namespace
-
 void RunClick(Form& Form1) {
   auto& Text1 = Form1.Get<TextBox>("Text1");
   auto& Text2 = Form1.Get<TextBox>("Text2");
@@ -29,32 +20,12 @@ void RunClick(Form& Form1) {
   double count = 0;
 
   const double A = ValueOfText(Text1.Text());
-  if (A > 50000) {
-    ShowMessage("NUMBER TOO LARGE: MAX A = 50000");
-    EmptyInputs(Text1, Text2);
-    return;
-  }
-  if (Floor(A) != A || A < 1) {
-    ShowMessage("A MUST BE AN INTEGER > 0");
-    EmptyInputs(Text1, Text2);
-    return;
-  }
+  if (A > 50000) return Refuse(Form1, "NUMBER TOO LARGE: MAX A = 50000", {"Text1", "Text2"});
+  if (Floor(A) != A || A < 1) return Refuse(Form1, "A MUST BE AN INTEGER > 0", {"Text1", "Text2"});
   const double B = ValueOfText(Text2.Text());
-  if (Floor(B) != B || B < 1) {
-    ShowMessage("B MUST BE AN INTEGER > 0");
-    EmptyInputs(Text1, Text2);
-    return;
-  }
-  if (B <= A) {
-    ShowMessage("B MUST BE > A !");
-    Text2.SetText("");
-    return;
-  }
-  if (B - A > 1000) {
-    ShowMessage("RANGE (B - A)  MAX. 1000 !");
-    EmptyInputs(Text1, Text2);
-    return;
-  }
+  if (Floor(B) != B || B < 1) return Refuse(Form1, "B MUST BE AN INTEGER > 0", {"Text1", "Text2"});
+  if (B <= A) return Refuse(Form1, "B MUST BE > A !", {"Text2"});
+  if (B - A > 1000) return Refuse(Form1, "RANGE (B - A)  MAX. 1000 !", {"Text1", "Text2"});
 
   for (double x : CountedLoop(A, B)) {
     const double s = x * x - x + 41;

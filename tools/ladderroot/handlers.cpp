@@ -17,24 +17,12 @@ void RunClick(Form& Form1) {
   double n = 0;
   std::string spacer = "   ";
   const double S = ValueOfText(Text1.Text());
-  if (Floor(S) != S || S < 2) {
-    ShowMessage("S MUST BE AN INTEGER >1");
-    Text1.SetText("");
-    return;
-  }
-  if (S > 1000000) {
-    ShowMessage("NUMBER TOO LARGE !");
-    Text1.SetText("");
-    return;
-  }
+  if (Floor(S) != S || S < 2) return Refuse(Form1, "S MUST BE AN INTEGER >1", {"Text1"});
+  if (S > 1000000) return Refuse(Form1, "NUMBER TOO LARGE !", {"Text1"});
   // A perfect square is caught too, by i = a0.
   const double a0 = Floor(SquareRoot(S));
   for (const double i : CountedLoop(2, a0)) {
-    if (Floor(S / (i * i)) == S / (i * i)) {
-      ShowMessage("S MUST BE SQUAREFREE");
-      Text1.SetText("");
-      return;
-    }
+    if (Floor(S / (i * i)) == S / (i * i)) return Refuse(Form1, "S MUST BE SQUAREFREE", {"Text1"});
   }
 
   // The quotients of the square root by the recurrence on (m, d). With S up

@@ -19,10 +19,10 @@ std::uint64_t LeastNonResidue(std::uint64_t p) {
 std::uint64_t LeastPrimitiveRoot(std::uint64_t p) {
   // g^d = 1 for some proper divisor d of p - 1 exactly when it holds for one
   // of the largest ones, (p - 1)/q with q a prime factor of p - 1.
-  const std::vector<std::uint64_t> factors = toolbox::DistinctPrimeFactors(p - 1);
+  const std::vector<toolbox::PrimePower> factors = toolbox::PrimePowers(p - 1);
   for (std::uint64_t g = 1;; ++g) {
     bool root = true;
-    for (const std::uint64_t q : factors) root = root && PowerModulo(g, (p - 1) / q, p) != 1;
+    for (const auto& q : factors) root = root && PowerModulo(g, (p - 1) / q.prime, p) != 1;
     if (root) return g;
   }
 }

@@ -10,15 +10,6 @@ namespace tools::marwick {
 
 using namespace toolbox;
 
-namespace {
-
-// A term as NumberText shows a whole number below 10^15, a blank and its
-// digits, and so also every larger term: written from the integer itself,
-// never in exponent form.
-std::string TermText(std::uint64_t term) { return " " + std::to_string(term); }
-
-}  // namespace
-
 void RunClick(Form& Form1) {
   auto& Text1 = Form1.Get<TextBox>("Text1");
   auto& List1 = Form1.Get<ListBox>("List1");
@@ -27,16 +18,8 @@ void RunClick(Form& Form1) {
   int k = 1;
   std::string spacer = "                    ";
   const double N = ValueOfText(Text1.Text());
-  if (N > 1000000000) {
-    ShowMessage("NUMBER TOO LARGE!");
-    Text1.SetText("");
-    return;
-  }
-  if (Floor(N) != N || N < 1) {
-    ShowMessage("N MUST BE INTEGER > 0");
-    Text1.SetText("");
-    return;
-  }
+  if (N > 1000000000) return Refuse(Form1, "NUMBER TOO LARGE!", {"Text1"});
+  if (Floor(N) != N || N < 1) return Refuse(Form1, "N MUST BE INTEGER > 0", {"Text1"});
 
   // The terms climb far past 2^53, where doubles would round 3n + 1, so they
   // are carried as exact integers. Followed from every start up to 10^9, no
@@ -46,7 +29,7 @@ void RunClick(Form& Form1) {
   while (true) {
     if (k > 9) spacer = "                  ";
     if (k > 99) spacer = "                ";
-    List1.AddItem("   " + NumberText(k) + ")" + spacer + TermText(n));
+    List1.AddItem("   " + NumberText(k) + ")" + spacer + WholeNumberText(n));
     k = k + 1;
     if (n == 1) break;
     n = n % 2 == 0 ? n / 2 : 3 * n + 1;

@@ -29,16 +29,8 @@ void RunClick(Form& Form1) {
 
   List1.Clear();
   const double N = ValueOfText(Text1.Text());
-  if (Floor(N) != N || N < 1) {
-    ShowMessage("N MUST BE INTEGER > 0");
-    Text1.SetText("");
-    return;
-  }
-  if (N > 99000000) {
-    ShowMessage("NUMBER TOO LARGE !");
-    Text1.SetText("");
-    return;
-  }
+  if (Floor(N) != N || N < 1) return Refuse(Form1, "N MUST BE INTEGER > 0", {"Text1"});
+  if (N > 99000000) return Refuse(Form1, "NUMBER TOO LARGE !", {"Text1"});
 
   int count = 0;
   const double E = N + 1000000;

@@ -19,23 +19,11 @@ void RunClick(Form& Form1) {
   auto& List3 = Form1.Get<ListBox>("List3");
 
   const double P = ValueOfText(Text1.Text());
-  if (P > 10000) {
-    ShowMessage("NUMBER TOO LARGE !");
-    Text1.SetText("");
-    return;
-  }
-  if (P < 2 || Floor(P) != P) {
-    ShowMessage("INPUT A PRIME NUMBER !");
-    Text1.SetText("");
-    return;
-  }
+  if (P > 10000) return Refuse(Form1, "NUMBER TOO LARGE !", {"Text1"});
+  if (P < 2 || Floor(P) != P) return Refuse(Form1, "INPUT A PRIME NUMBER !", {"Text1"});
   // Trial division by every k from 2 to the root rejects exactly the
   // composites, which the shared table finds as well.
-  if (!IsPrimeValue(P)) {
-    ShowMessage("IT IS NOT A PRIME NUMBER !");
-    Text1.SetText("");
-    return;
-  }
+  if (!IsPrimeValue(P)) return Refuse(Form1, "IT IS NOT A PRIME NUMBER !", {"Text1"});
 
   // The residues in increasing order, then every other number below P; the
   // lists keep what earlier runs appended.

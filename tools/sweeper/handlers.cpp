@@ -18,34 +18,13 @@ void RunClick(Form& Form1) {
   List1.Clear();
   double L = ValueOfText(Text1.Text());
   double count = 0;
-  if (Floor(L) != L || L < 0) {
-    ShowMessage("LOWER LIMIT MUST BE AN INTEGER > = 0");
-    Text1.SetText("");
-    Text2.SetText("");
-    return;
-  }
+  if (Floor(L) != L || L < 0)
+    return Refuse(Form1, "LOWER LIMIT MUST BE AN INTEGER > = 0", {"Text1", "Text2"});
   const double U = ValueOfText(Text2.Text());
-  if (Floor(U) != U || U < 1) {
-    ShowMessage("UPPER LIMIT MUST BE AN INTEGER > 0");
-    Text2.SetText("");
-    return;
-  }
-  if (U - L > 10000) {
-    ShowMessage("INTERVAL TOO LARGE !");
-    Text2.SetText("");
-    return;
-  }
-  if (L > 1000000000) {
-    ShowMessage("NUMBER TO LARGE !");
-    Text1.SetText("");
-    Text2.SetText("");
-    return;
-  }
-  if (U <= L) {
-    ShowMessage("UPPER LIMIT MUST BE > LOWER LIMIT !");
-    Text2.SetText("");
-    return;
-  }
+  if (Floor(U) != U || U < 1) return Refuse(Form1, "UPPER LIMIT MUST BE AN INTEGER > 0", {"Text2"});
+  if (U - L > 10000) return Refuse(Form1, "INTERVAL TOO LARGE !", {"Text2"});
+  if (L > 1000000000) return Refuse(Form1, "NUMBER TO LARGE !", {"Text1", "Text2"});
+  if (U <= L) return Refuse(Form1, "UPPER LIMIT MUST BE > LOWER LIMIT !", {"Text2"});
   if (L == 0 || L == 1) L = 2;
 
   for (double k : CountedLoop(L, U)) {

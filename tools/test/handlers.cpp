@@ -12,16 +12,8 @@ void RunClick(Form& Form1) {
   auto& Text2 = Form1.Get<TextBox>("Text2");
 
   const double N = ValueOfText(Text1.Text());
-  if (N > 9999999999) {
-    ShowMessage("NUMBER TOO LARGE");
-    Text1.SetText("");
-    return;
-  }
-  if (Floor(N) != N || N < 2) {
-    ShowMessage("N MUST BE AN INTEGER > = 2");
-    Text1.SetText("");
-    return;
-  }
+  if (N > 9999999999) return Refuse(Form1, "NUMBER TOO LARGE", {"Text1"});
+  if (Floor(N) != N || N < 2) return Refuse(Form1, "N MUST BE AN INTEGER > = 2", {"Text1"});
   if (Floor(N / 2) == N / 2 && N > 2) {
     Text2.SetText("NOT A PRIME NUMBER : DIVISIBLE BY 2");
     return;

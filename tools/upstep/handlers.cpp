@@ -29,16 +29,8 @@ void RunClick(Form& Form1) {
   auto& Text2 = Form1.Get<TextBox>("Text2");
 
   const double N = ValueOfText(Text1.Text());
-  if (Floor(N) != N || N < 1) {
-    ShowMessage("N MUST BE AN INTEGER > 0");
-    Text1.SetText("");
-    return;
-  }
-  if (N > 999999999999) {
-    ShowMessage("NUMBER TOO LARGE");
-    Text1.SetText("");
-    return;
-  }
+  if (Floor(N) != N || N < 1) return Refuse(Form1, "N MUST BE AN INTEGER > 0", {"Text1"});
+  if (N > 999999999999) return Refuse(Form1, "NUMBER TOO LARGE", {"Text1"});
   const std::uint64_t M = NextPrimeAbove(static_cast<std::uint64_t>(N));
   Text2.SetText(NumberText(static_cast<double>(M)));
 }
