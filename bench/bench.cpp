@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -46,15 +47,33 @@ std::vector<Row> ReadRows(const std::filesystem::path& file) {
   return rows;
 }
 
-// Runs formdriver on the row's script; the time of the last click event.
-Run RunOnce(const Row& row) {
-  char scriptPath[] = "/tmp/toolbox-bench-XXXXXX";
-  const int fd = mkstemp(scriptPath);
-  if (fd < 0) return {};
-  const std::string script = row.script;
-  if (write(fd, script.data(), script.size()) != static_cast<ssize_t>(script.size())) return {};
-  close(fd);
+// A row's script in a file of its own for formdriver to read, removed when
+// the row is done.
+class ScriptFile {
+ public:
+  explicit ScriptFile(const std::string& script) {
+    const int fd = mkstemp(path_);
+    if (fd < 0) return;
+    written_ = write(fd, script.data(), script.size()) == static_cast<ssize_t>(script.size());
+    close(fd);
+  }
+  ~ScriptFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  ScriptFile(const ScriptFile&) = delete;
+  ScriptFile& operator=(const ScriptFile&) = delete;
 
+  // The file's path, or nullptr when it could not be written.
+  const char* Path() const { return written_ ? path_ : nullptr; }
+
+ private:
+  char path_[32] = "/tmp/toolbox-bench-XXXXXX";
+  bool written_ = false;
+};
+
+// Runs formdriver on the row's script; the time of the last click event.
+Run RunOnce(const Row& row, const char* scriptPath) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return {};
   const pid_t child = fork();
@@ -75,7 +94,6 @@ Run RunOnce(const Row& row) {
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  std::filesystem::remove(scriptPath);
 
   Run run;
   run.peakKiB = usage.ru_maxrss;
@@ -113,10 +131,11 @@ int main(int argc, char** argv) {
   for (const auto& file : files) {
     if (!only.empty() && !only.contains(file.stem().string())) continue;
     for (const Row& row : ReadRows(file)) {
+      const ScriptFile script(row.script);
       std::vector<double> times;
       long peak = 0;
-      for (int r = 0; r < runs; ++r) {
-        const Run run = RunOnce(row);
+      for (int r = 0; r < runs && script.Path() != nullptr; ++r) {
+        const Run run = RunOnce(row, script.Path());
         if (run.seconds >= 0) times.push_back(run.seconds);
         peak = std::max(peak, run.peakKiB);
       }

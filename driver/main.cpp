@@ -1,6 +1,7 @@
 // formdriver TOOL [SCRIPT]: runs TOOL's real form without a window, under the
 // commands of SCRIPT (or standard input), writing JSON lines.
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 
 #include "catalogue.h"
@@ -10,8 +11,8 @@ int main(int argc, char** argv) {
   using namespace toolbox;
   if (argc == 2 && std::string(argv[1]) == "--list") {
     for (const CatalogueEntry& entry : Catalogue()) {
-      std::cout << entry.name << std::string(14 - std::string(entry.name).size(), ' ')
-                << entry.summary << (entry.definition ? "" : "  (not built yet)") << '\n';
+      std::cout << std::left << std::setw(14) << entry.name << entry.summary
+                << (entry.definition ? "" : "  (not built yet)") << '\n';
     }
     return 0;
   }

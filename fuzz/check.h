@@ -1,6 +1,7 @@
 #pragma once
 
-// A property that fails stops the fuzzer with the input that broke it.
+// A property that fails stops the fuzzer with the input that broke it, shown
+// exactly (Show) and in decimal.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,3 +13,10 @@
       std::abort();                                                                               \
     }                                                                                             \
   } while (0)
+
+// A value exactly (hexadecimal) and in 17 decimal digits.
+inline std::string Show(double x) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%a (%.17g)", x, x);
+  return buffer;
+}

@@ -24,9 +24,7 @@ std::string Printf(double x, int places) {
 }
 
 std::string Show(double x, const std::string& pattern) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%a (%.17g)", x, x);
-  return buffer + std::string(" with \"") + pattern + "\"";
+  return ::Show(x) + " with \"" + pattern + "\"";
 }
 
 // The reference for "0" or "0." followed by `places` zeros.

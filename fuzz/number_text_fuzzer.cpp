@@ -20,14 +20,6 @@
 
 namespace {
 
-template <typename Real>
-std::string Show(Real x) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%a (%.17g)", static_cast<double>(x),
-                static_cast<double>(x));
-  return buffer;
-}
-
 void CheckDouble(double x) {
   const std::string plain = toolbox::PlainNumberText(x);
   const std::string text = toolbox::NumberText(x);

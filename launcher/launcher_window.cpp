@@ -13,8 +13,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
+#include "forms/credit.h"
 #include "launcher/program_filter.h"
 
 namespace toolbox::launcher {
@@ -47,8 +49,9 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
       list_(new QTreeWidget(this)),
       start_(new QPushButton(tr("&Start"), this)),
       status_(new QLabel(this)) {
-  setWindowTitle(tr("Number Theory Toolbox"));
-  setAccessibleName(tr("Number Theory Toolbox"));
+  const QString title = QString::fromUtf8(kToolboxName.data(), kToolboxName.size());
+  setWindowTitle(title);
+  setAccessibleName(title);
 
   auto* find_label = new QLabel(tr("&Find:"), this);
   find_label->setBuddy(filter_);
@@ -122,7 +125,7 @@ void LauncherWindow::BuildList() {
     group->setFirstColumnSpanned(true);
     for (std::size_t i = 0; i < programs_.size(); ++i) {
       const ProgramInfo& program = programs_[i];
-      if (QString::fromUtf8(program.subject) != QString::fromUtf8(subject)) continue;
+      if (std::string_view(program.subject) != subject) continue;
       auto* item = new QTreeWidgetItem(group);
       item->setData(kName, kProgramRole, static_cast<int>(i));
       ShowAvailability(item, !locator_.Find(QString::fromUtf8(program.name)).isEmpty());

@@ -46,7 +46,10 @@ toolbox_icon(icon_toolbox ${packaging_dir}/number-theory-toolbox.svg ${TOOLBOX_S
 # The entries are written at install time, when the prefix is known: the
 # generated script below holds one call per program, with what the
 # catalogue says the program answers.
-file(READ ${CMAKE_SOURCE_DIR}/shell/catalogue.cpp catalogue_text)
+# An edit of the list configures anew, so the entries never go stale.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                                       ${CMAKE_SOURCE_DIR}/shell/catalogue_list.cpp)
+file(READ ${CMAKE_SOURCE_DIR}/shell/catalogue_list.cpp catalogue_text)
 string(REGEX MATCHALL "{\"[a-z0-9]+\",[ \t\r\n]*\"[^\"]*\"" catalogue_rows "${catalogue_text}")
 
 function(toolbox_quoted out text)
@@ -69,7 +72,7 @@ foreach(name ${built_tools})
     endif()
   endforeach()
   if(summary STREQUAL "")
-    message(FATAL_ERROR "shell/catalogue.cpp has no summary for ${name}")
+    message(FATAL_ERROR "shell/catalogue_list.cpp has no summary for ${name}")
   endif()
   # The comment is the summary as a sentence: "Whether N is prime, ...".
   string(SUBSTRING "${summary}" 0 1 first)

@@ -8,15 +8,10 @@
 
 namespace toolbox {
 
-// One of the 27 deliverables: its name, what it answers, and its definition
-// when it is built (nullptr until then); its subject and application title
-// as the list gives them.
-struct CatalogueEntry {
-  const char* name;
-  const char* summary;
+// One of the 27 deliverables as the list gives it, with its definition when
+// it is built (nullptr until then).
+struct CatalogueEntry : ProgramInfo {
   const ToolDefinition* definition;
-  const char* subject;
-  const char* title;
 };
 
 // Every deliverable, in the order of the suite. For the driver, the tests,

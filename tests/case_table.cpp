@@ -3,11 +3,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <charconv>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
+#include <system_error>
 
 #include "catalogue.h"
 #include "driver/session.h"
@@ -62,7 +65,14 @@ QJsonValue Lookup(const QJsonObject& dump, const std::string& path, std::string&
     count = true;
     key.pop_back();
   } else if (const std::size_t bracket = key.find('['); bracket != std::string::npos) {
-    index = std::stol(key.substr(bracket + 1));
+    const std::string digits = key.substr(bracket + 1);
+    long i = 0;
+    const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
+    if (status != std::errc() || std::string_view(end) != "]") {
+      error = path + ": the index is not a whole number";
+      return {};
+    }
+    index = i;
     key = key.substr(0, bracket);
   }
   if (!object.contains(QString::fromStdString(key))) {
@@ -148,7 +158,7 @@ class Runner {
             {event["text"].toString().toStdString(), event["title"].toString().toStdString()});
       } else if (kind == "end") {
         ended_ = true;
-      } else if (!kind.isEmpty() || event.contains("controls")) {
+      } else if (event.contains("controls")) {  // a dump
         last_ = event;
       }
     }

@@ -20,9 +20,11 @@ root=$stage$prefix
 apps=$root/share/applications
 
 # Every built program has its entry, with the catalogue's summary as comment.
+programs=()
 while IFS= read -r line; do
   case $line in *"(not built yet)") continue ;; esac
   name=${line%% *}
+  programs+=("$name")
   summary=$(echo "${line#"$name"}" | sed 's/^ *//')
   entry=$apps/org.numbertheorytoolbox.$name.desktop
   if [ ! -f "$entry" ]; then
@@ -60,8 +62,12 @@ unexpected=$(cd "$root" && find . -type f | sed 's|^\./||' | grep -vE \
   '^(libexec/number-theory-toolbox/[a-z0-9-]+|bin/number-theory-toolbox|share/applications/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.desktop|share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.(svg|png)|share/metainfo/org\.numbertheorytoolbox\.toolbox\.metainfo\.xml)$' ||
   true)
 [ -z "$unexpected" ] || fail "installed besides: $unexpected"
-for extra in formdriver casetable toolbox_test bench render_icon; do
-  [ ! -e "$root/libexec/number-theory-toolbox/$extra" ] || fail "installed $extra"
+# The programs' own folder holds the built programs and the launcher, and no
+# tool of the build (formdriver, sweep, the tests).
+for file in "$root"/libexec/number-theory-toolbox/*; do
+  name=$(basename "$file")
+  [ "$name" = number-theory-toolbox ] || printf '%s\n' "${programs[@]}" | grep -qxF -- "$name" ||
+    fail "installed $name"
 done
 # Outside the programs' own folder, no program may stand on the PATH.
 [ -z "$(ls "$root/bin" 2>/dev/null | grep -vx number-theory-toolbox)" ] || fail "programs in bin/"
