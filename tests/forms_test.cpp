@@ -186,6 +186,56 @@ TEST(ScrollBars, RunWithMaxBelowMin) {
   EXPECT_EQ(thumb->value() - thumb->minimum(), (thumb->maximum() - thumb->minimum()) * 40 / 100);
 }
 
+// A value beyond either end, whether given by the table, dragged to or set by
+// a handler, stands at that end, whichever way the range runs: it is never
+// mirrored about Min.
+TEST(ScrollBars, AValueBeyondTheRangeStandsAtItsEnd) {
+  struct Case {
+    int min, max, value, expected;
+  };
+  const Case cases[] = {
+      {0, -100, 40, 0},
+      {0, -100, -150, -100},  // Max below Min
+      {10, 110, 0, 10},
+      {10, 110, 200, 110},  // Max above Min
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "range " << c.min << " to " << c.max << ", value " << c.value);
+    std::vector<int> changes;
+    const ToolDefinition tool{
+        .name = "bar",
+        .title = "bar",
+        .form = {.width = 1000,
+                 .height = 3000,
+                 .objects = {row::VScrollBar("VScroll1")
+                                 .Size(255, 2000)
+                                 .Range(c.min, c.max)
+                                 .Value(c.value)
+                                 .Change([&changes](Form& form) {
+                                   changes.push_back(
+                                       form.Get<toolbox::VScrollBar>("VScroll1").Value());
+                                 })}}};
+    FormHost host(tool, {});
+    auto& bar = host.TheForm().Get<toolbox::VScrollBar>("VScroll1");
+    auto* thumb = qobject_cast<QScrollBar*>(bar.Widget());
+    ASSERT_NE(thumb, nullptr);
+    const int end = c.expected == c.min ? thumb->minimum() : thumb->maximum();
+    EXPECT_EQ(bar.Value(), c.expected);
+    EXPECT_EQ(thumb->value(), end);
+
+    const int middle = (c.min + c.max) / 2;
+    bar.SetValue(middle);
+    host.Scroll("VScroll1", c.value);
+    EXPECT_EQ(bar.Value(), c.expected);
+    EXPECT_EQ(thumb->value(), end);
+    bar.SetValue(middle);
+    bar.SetValue(c.value);
+    EXPECT_EQ(bar.Value(), c.expected);
+    EXPECT_EQ(changes, (std::vector<int>{middle, c.expected, middle, c.expected}));
+  }
+}
+
 TEST(TextBoxes, MultiLineTextReadsWithCarriageReturns) {
   Fixture f;
   auto& box = f.form().Get<TextBox>("Text2");

@@ -45,10 +45,6 @@ Box BoxOf(const ObjectDescription& object) {
 
 bool Within(int value, int low, int high) { return low <= value && value <= high; }
 
-const std::string& ContainerOf(const FormDescription& desc, const ObjectDescription& object) {
-  return object.container.empty() ? desc.name : object.container;
-}
-
 bool Boxlike(ObjectType type) { return Named(type) || type == ObjectType::kCommandButton; }
 
 // Whether another control stands on the label's row between it and `box`:
@@ -56,8 +52,7 @@ bool Boxlike(ObjectType type) { return Named(type) || type == ObjectType::kComma
 bool Between(const FormDescription& desc, const ObjectDescription& box, const Box& label) {
   const Box place = BoxOf(box);
   return std::any_of(desc.objects.begin(), desc.objects.end(), [&](const ObjectDescription& other) {
-    if (&other == &box || !Boxlike(other.type) ||
-        ContainerOf(desc, other) != ContainerOf(desc, box))
+    if (&other == &box || !Boxlike(other.type) || desc.ContainerOf(other) != desc.ContainerOf(box))
       return false;
     const Box middle = BoxOf(other);
     return middle.left >= label.MiddleX() && middle.right <= place.left &&
@@ -77,7 +72,7 @@ const ObjectDescription* LabelBeside(const FormDescription& desc, const ObjectDe
   const ObjectDescription* found = nullptr;
   long best = std::numeric_limits<long>::max();
   for (const ObjectDescription& label : desc.objects) {
-    if (!HasCaption(label) || ContainerOf(desc, label) != ContainerOf(desc, box)) continue;
+    if (!HasCaption(label) || desc.ContainerOf(label) != desc.ContainerOf(box)) continue;
     const Box other = BoxOf(label);
     // The label stands beside the box's first line.
     const bool sameRow = Within(other.MiddleY(), place.top, place.bottom) &&
@@ -99,7 +94,7 @@ const ObjectDescription* LabelNear(const FormDescription& desc, const ObjectDesc
   long aboveGap = std::numeric_limits<long>::max(), nearGap = aboveGap;
   for (const ObjectDescription& label : desc.objects) {
     if (!HasCaption(label) || taken.count(&label) != 0 ||
-        ContainerOf(desc, label) != ContainerOf(desc, box)) {
+        desc.ContainerOf(label) != desc.ContainerOf(box)) {
       continue;
     }
     const Box other = BoxOf(label);

@@ -46,4 +46,12 @@ QFont ToQFont(const Font& font) {
   return qfont;
 }
 
+Qt::Alignment HorizontalAlignment(int alignment) {
+  switch (alignment) {
+    case 1: return Qt::AlignRight;
+    case 2: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
 }  // namespace toolbox::detail

@@ -20,4 +20,7 @@ QString ColourText(Colour colour);
 // pixels at 96 dots per inch, so a form looks the same on every screen.
 QFont ToQFont(const Font& font);
 
+// An alignment as the tables write it (0 left, 1 right, 2 centred).
+Qt::Alignment HorizontalAlignment(int alignment);
+
 }  // namespace toolbox::detail

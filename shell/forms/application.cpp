@@ -66,6 +66,13 @@ void RestorePointer() {
 
 namespace detail {
 
+std::unique_ptr<LiveForm> OpenForm(const ToolDefinition& tool) {
+  Hooks().title = tool.title;
+  auto live = std::make_unique<LiveForm>(tool);
+  live->Show();
+  return live;
+}
+
 std::unique_ptr<LiveForm> StartProgram(const ToolDefinition& tool) {
   QApplication::setApplicationName(QString::fromStdString(tool.name));
   // The desktop matches the window to the program's menu entry (its name
@@ -73,10 +80,7 @@ std::unique_ptr<LiveForm> StartProgram(const ToolDefinition& tool) {
   QGuiApplication::setDesktopFileName("org.numbertheorytoolbox." +
                                       QString::fromStdString(tool.name));
   PrepareApplication();
-  Hooks().title = tool.title;
-  auto live = std::make_unique<LiveForm>(tool);
-  live->Show();
-  return live;
+  return OpenForm(tool);
 }
 
 }  // namespace detail

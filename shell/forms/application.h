@@ -32,6 +32,9 @@ void PrepareApplication();
 
 class LiveForm;
 
+// Sets the title of the tool's message boxes, builds its form and shows it.
+std::unique_ptr<LiveForm> OpenForm(const ToolDefinition& tool);
+
 // What a program does before its event loop runs, in an application that
 // exists already: names the application, sets the title of its message
 // boxes, builds the form and shows it.

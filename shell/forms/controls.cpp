@@ -2,14 +2,15 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdlib>
 
 #include "forms/accessibility.h"
+#include "forms/appearance.h"
 #include "forms/list_model.h"
 #include "forms/surface_widget.h"
 #include "forms/units.h"
@@ -21,26 +22,11 @@ QString ToQt(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-Qt::Alignment HorizontalAlignment(int alignment) {
-  switch (alignment) {
-    case 1: return Qt::AlignRight;
-    case 2: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
-  }
-}
-
 }  // namespace
 
 bool Control::Enabled() const { return widget_->isEnabled(); }
 void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
-bool Control::Visible() const { return !widget_->isHidden(); }
-void Control::SetVisible(bool visible) { widget_->setVisible(visible); }
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
-
-std::string Label::Caption() const { return static_cast<QLabel*>(Widget())->text().toStdString(); }
-void Label::SetCaption(std::string_view caption) {
-  static_cast<QLabel*>(Widget())->setText(ToQt(caption));
-}
 
 std::string TextBox::Text() const {
   if (!multiLine_) return static_cast<QLineEdit*>(Widget())->text().toStdString();
@@ -59,7 +45,7 @@ void TextBox::SetText(std::string_view text) {
 
 void TextBox::SetAlignment(int alignment) {
   alignment_ = alignment;
-  const Qt::Alignment horizontal = HorizontalAlignment(alignment);
+  const Qt::Alignment horizontal = detail::HorizontalAlignment(alignment);
   if (!multiLine_) {
     static_cast<QLineEdit*>(Widget())->setAlignment(horizontal | Qt::AlignVCenter);
     return;
@@ -82,9 +68,6 @@ void ListBox::Clear() { model_->Clear(); }
 std::size_t ListBox::ListCount() const { return model_->Count(); }
 std::string ListBox::List(std::size_t index) const { return std::string(model_->Line(index)); }
 
-std::string CommandButton::Caption() const {
-  return static_cast<QPushButton*>(Widget())->text().toStdString();
-}
 void CommandButton::SetCaption(std::string_view caption) {
   static_cast<QPushButton*>(Widget())->setText(ToQt(caption));
   Widget()->setAccessibleName(detail::SpokenCaption(caption));
@@ -115,9 +98,22 @@ void PictureBox::SetHeight(double twips) {
 }
 
 // The widget's thumb runs from 0 at the top to |Max - Min| at the bottom.
+int VScrollBar::ToThumb(int value) const { return max_ >= min_ ? value - min_ : min_ - value; }
 int VScrollBar::FromThumb(int thumb) const { return max_ >= min_ ? min_ + thumb : min_ - thumb; }
 
 int VScrollBar::Value() const { return FromThumb(static_cast<QScrollBar*>(Widget())->value()); }
+
+void VScrollBar::PlaceThumb(int value) {
+  auto* bar = static_cast<QScrollBar*>(Widget());
+  const QSignalBlocker block(bar);
+  bar->setValue(ToThumb(value));
+}
+
+void VScrollBar::ReportChange() {
+  if (Value() == reported_) return;
+  reported_ = Value();
+  if (change_) change_();
+}
 
 void VScrollBar::ApplyRange() {
   auto* bar = static_cast<QScrollBar*>(Widget());
@@ -130,9 +126,7 @@ void VScrollBar::ApplyRange() {
 void VScrollBar::Configure(int min, int max, int value, int smallChange, int largeChange) {
   min_ = min, max_ = max, smallChange_ = smallChange, largeChange_ = largeChange;
   ApplyRange();
-  auto* bar = static_cast<QScrollBar*>(Widget());
-  const QSignalBlocker block(bar);
-  bar->setValue(std::abs(value - min_));
+  PlaceThumb(value);
   reported_ = Value();
 }
 
@@ -140,59 +134,35 @@ void VScrollBar::SetHandlers(std::function<void()> change, std::function<void()>
   change_ = std::move(change);
   scroll_ = std::move(scroll);
   auto* bar = static_cast<QScrollBar*>(Widget());
-  QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int thumb) { OnThumbValue(thumb); });
-  QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this] { OnRelease(); });
+  QObject::connect(bar, &QScrollBar::valueChanged, bar, [this] { OnThumbValue(); });
+  QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this] { ReportChange(); });
 }
 
-void VScrollBar::OnThumbValue(int) {
-  auto* bar = static_cast<QScrollBar*>(Widget());
-  if (bar->isSliderDown()) {
+// While the thumb is held, each move is a Scroll; Change waits for the release.
+void VScrollBar::OnThumbValue() {
+  if (static_cast<QScrollBar*>(Widget())->isSliderDown()) {
     if (scroll_) scroll_();
     return;
   }
-  if (Value() == reported_) return;
-  reported_ = Value();
-  if (change_) change_();
-}
-
-void VScrollBar::OnRelease() {
-  if (Value() == reported_) return;
-  reported_ = Value();
-  if (change_) change_();
+  ReportChange();
 }
 
 void VScrollBar::SetValue(int value) {
-  auto* bar = static_cast<QScrollBar*>(Widget());
-  {
-    const QSignalBlocker block(bar);
-    bar->setValue(std::abs(value - min_));
-  }
-  if (Value() == reported_) return;
-  reported_ = Value();
-  if (change_) change_();
+  PlaceThumb(value);
+  ReportChange();
 }
 
 void VScrollBar::Drag(int value) {
-  auto* bar = static_cast<QScrollBar*>(Widget());
-  {
-    const QSignalBlocker block(bar);
-    bar->setValue(std::abs(value - min_));
-  }
+  PlaceThumb(value);
   if (scroll_) scroll_();
-  OnRelease();
+  ReportChange();
 }
 
-void VScrollBar::SetMin(int min) {
-  min_ = min;
-  ApplyRange();
-}
 void VScrollBar::SetMax(int max) {
   const int value = Value();
   max_ = max;
   ApplyRange();
-  auto* bar = static_cast<QScrollBar*>(Widget());
-  const QSignalBlocker block(bar);
-  bar->setValue(std::abs(value - min_));
+  PlaceThumb(value);
 }
 void VScrollBar::SetSmallChange(int change) {
   smallChange_ = change;
@@ -204,6 +174,5 @@ void VScrollBar::SetLargeChange(int change) {
 }
 
 bool MenuItem::Enabled() const { return action_->isEnabled(); }
-void MenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
 
 }  // namespace toolbox

@@ -28,8 +28,6 @@ class Control {
   const std::string& Name() const { return name_; }
   bool Enabled() const;
   void SetEnabled(bool enabled);
-  bool Visible() const;
-  void SetVisible(bool visible);
   void SetFocus();
 
   QWidget* Widget() const { return widget_; }
@@ -45,8 +43,6 @@ class Control {
 class Label : public Control {
  public:
   Label(std::string name, QWidget* widget) : Control(std::move(name), widget) {}
-  std::string Caption() const;
-  void SetCaption(std::string_view caption);
 };
 
 class TextBox : public Control {
@@ -58,7 +54,6 @@ class TextBox : public Control {
   void SetText(std::string_view text);
   int Alignment() const { return alignment_; }
   void SetAlignment(int alignment);
-  bool MultiLine() const { return multiLine_; }
 
  private:
   bool multiLine_;
@@ -84,7 +79,6 @@ class ListBox : public Control {
 class CommandButton : public Control {
  public:
   CommandButton(std::string name, QWidget* widget) : Control(std::move(name), widget) {}
-  std::string Caption() const;
   void SetCaption(std::string_view caption);
 };
 
@@ -168,11 +162,11 @@ class Frame : public Control {
 class VScrollBar : public Control {
  public:
   VScrollBar(std::string name, QWidget* widget) : Control(std::move(name), widget) {}
+  // A value beyond Min or Max stands at that end, as the thumb shows it.
   int Value() const;
   void SetValue(int value);  // runs the Change handler when the value changes
   int Min() const { return min_; }
   int Max() const { return max_; }
-  void SetMin(int min);
   void SetMax(int max);
   int SmallChange() const { return smallChange_; }
   int LargeChange() const { return largeChange_; }
@@ -188,8 +182,12 @@ class VScrollBar : public Control {
 
  private:
   void ApplyRange();
-  void OnThumbValue(int thumb);
-  void OnRelease();
+  void OnThumbValue();
+  // Runs the Change handler if the value differs from the one it last saw.
+  void ReportChange();
+  // Moves the thumb to `value` without a signal; the widget clamps it to the range.
+  void PlaceThumb(int value);
+  int ToThumb(int value) const;
   int FromThumb(int thumb) const;
   int min_ = 0, max_ = 32767, smallChange_ = 1, largeChange_ = 1;
   int reported_ = 0;  // the value the Change handler last saw
@@ -201,7 +199,6 @@ class MenuItem {
   MenuItem(std::string name, QAction* action) : name_(std::move(name)), action_(action) {}
   const std::string& Name() const { return name_; }
   bool Enabled() const;
-  void SetEnabled(bool enabled);
   QAction* Action() const { return action_; }
 
  private:

@@ -58,10 +58,14 @@ ObjectDescription Menu(std::string name, std::string caption) {
 
 }  // namespace table
 
+toolbox::Font FormDescription::FormFont() const { return font.value_or(toolbox::Font{}); }
+
 toolbox::Font FormDescription::FontOf(const ObjectDescription& object) const {
-  if (object.font) return *object.font;
-  if (font) return *font;
-  return {};
+  return object.font ? *object.font : FormFont();
+}
+
+const std::string& FormDescription::ContainerOf(const ObjectDescription& object) const {
+  return object.container.empty() ? name : object.container;
 }
 
 const ObjectDescription* FormDescription::Find(const std::string& objectName) const {

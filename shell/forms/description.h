@@ -63,7 +63,7 @@ struct ObjectDescription {
   bool visible = true;
   int value = 0, min = 0, max = 32767, smallChange = 1, largeChange = 1;
   int borderWidth = 1;
-  std::string pictureSvg;  // a fixed image, drawn to the box's size
+  std::string pictureSvg;      // a fixed image, drawn to the box's size
   bool linesByBlanks = false;  // a wrapped caption whose runs of blanks place its lines
   Handler click, change, scroll;
 
@@ -84,7 +84,6 @@ struct ObjectDescription {
   ObjectDescription& AutoRedraw() { return autoRedraw = true, *this; }
   ObjectDescription& BorderStyle(int b) { return borderStyle = b, *this; }
   ObjectDescription& Disabled() { return enabled = false, *this; }
-  ObjectDescription& Hidden() { return visible = false, *this; }
   ObjectDescription& Range(int lo, int hi) { return min = lo, max = hi, *this; }
   ObjectDescription& Value(int v) { return value = v, *this; }
   ObjectDescription& SmallChange(int s) { return smallChange = s, *this; }
@@ -126,8 +125,12 @@ struct FormDescription {
   std::string iconSvg;  // the window icon, drawn from vectors; empty: the standard icon
   std::vector<ObjectDescription> objects;
 
-  // The font of an object: its own, else the form's, else the default.
+  // The form's font: its own, else the default.
+  toolbox::Font FormFont() const;
+  // The font of an object: its own, else the form's.
   toolbox::Font FontOf(const ObjectDescription& object) const;
+  // The name of what holds an object: its frame or picture box, else the form.
+  const std::string& ContainerOf(const ObjectDescription& object) const;
   const ObjectDescription* Find(const std::string& objectName) const;
 };
 

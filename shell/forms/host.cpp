@@ -8,16 +8,15 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListView>
+#include <QPixmap>
 #include <QPushButton>
-#include <QScrollBar>
 #include <chrono>
 #include <cstdio>
+#include <map>
 
 #include "forms/appearance.h"
 #include "forms/application.h"
 #include "forms/form.h"
-#include "forms/list_model.h"
 #include "forms/live_form.h"
 #include "forms/surface_widget.h"
 #include "forms/units.h"
@@ -51,8 +50,7 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
                        const Form& form) {
   QJsonObject json{{"name", QString::fromStdString(object.name)},
                    {"type", TypeName(object.type)},
-                   {"container", QString::fromStdString(
-                                     object.container.empty() ? desc.name : object.container)}};
+                   {"container", QString::fromStdString(desc.ContainerOf(object))}};
   if (object.type == ObjectType::kLine) {
     json["x1"] = object.left, json["y1"] = object.top;
     json["x2"] = object.width, json["y2"] = object.height;
@@ -74,7 +72,12 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
       tabIndex.isValid() ? QJsonValue(tabIndex.toInt()) : QJsonValue(QJsonValue::Null);
   json["enabled"] = widget->isEnabled();
   json["visible"] = !widget->isHidden();
-  if (object.type != ObjectType::kVScrollBar) json["font"] = FontJson(desc.FontOf(object));
+  // A scroll bar has neither a font nor colours.
+  if (object.type != ObjectType::kVScrollBar) {
+    json["font"] = FontJson(desc.FontOf(object));
+    json["backColor"] = Optional(object.backColor);
+    json["foreColor"] = Optional(object.foreColor);
+  }
 
   switch (object.type) {
     case ObjectType::kLabel:
@@ -122,16 +125,8 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
     }
     default: break;
   }
-  if (object.type != ObjectType::kVScrollBar) {
-    json["backColor"] = Optional(object.backColor);
-    json["foreColor"] = Optional(object.foreColor);
-  }
   return json;
 }
-
-}  // namespace
-
-namespace {
 
 // Without a screen Qt remarks on what it cannot do (window hints, runtime
 // folders); only its errors matter to a scripted run.
@@ -154,14 +149,12 @@ HeadlessApplication::~HeadlessApplication() = default;
 
 FormHost::FormHost(const ToolDefinition& tool, Events events) {
   auto& hooks = detail::Hooks();
-  hooks.title = tool.title;
   hooks.message = events.message;
   hooks.end = [this, end = events.end] {
     ended_ = true;
     if (end) end();
   };
-  live_ = std::make_unique<detail::LiveForm>(tool);
-  live_->Show();
+  live_ = detail::OpenForm(tool);
   QCoreApplication::processEvents();
 }
 
@@ -236,7 +229,7 @@ std::string FormHost::Dump() const {
                        {"height", detail::PixelsToTwips(client->height())},
                        {"backColor", Optional(desc.backColor)},
                        {"foreColor", Optional(desc.foreColor)},
-                       {"font", FontJson(desc.font.value_or(Font{}))},
+                       {"font", FontJson(desc.FormFont())},
                        {"borderStyle", desc.borderStyle},
                        {"maxButton", desc.maxButton},
                        {"minButton", desc.minButton},

@@ -81,8 +81,13 @@ void SetColours(QWidget* widget, QPalette::ColorRole backRole, QPalette::ColorRo
   widget->setPalette(palette);
 }
 
-Qt::Alignment Horizontal(int alignment) {
-  return alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+// The inner area of a form or picture box, in the colours its table gives,
+// else the button face and window text of the application's palette.
+SurfaceWidget* NewSurface(QWidget* parent, const std::optional<Colour>& back,
+                          const std::optional<Colour>& fore, const QFont& font) {
+  const QPalette palette = QApplication::palette();
+  return new SurfaceWidget(parent, back ? ToQColor(*back) : palette.color(QPalette::Button),
+                           fore ? ToQColor(*fore) : palette.color(QPalette::WindowText), font);
 }
 
 bool TakesFocus(ObjectType type) {
@@ -134,11 +139,7 @@ void LiveForm::Build() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  const QColor back =
-      desc.backColor ? ToQColor(*desc.backColor) : QApplication::palette().color(QPalette::Button);
-  const QColor fore = desc.foreColor ? ToQColor(*desc.foreColor)
-                                     : QApplication::palette().color(QPalette::WindowText);
-  client_ = new SurfaceWidget(window_.get(), back, fore, ToQFont(desc.font.value_or(Font{})));
+  client_ = NewSurface(window_.get(), desc.backColor, desc.foreColor, ToQFont(desc.FormFont()));
   client_->setObjectName(QString::fromStdString(desc.name));
   client_->setMinimumSize(1, 1);
   client_->resize(TwipsToPixels(desc.width), TwipsToPixels(desc.height));
@@ -170,8 +171,7 @@ void LiveForm::Build() {
 }
 
 QWidget* LiveForm::ParentFor(const ObjectDescription& object) const {
-  const std::string& name = object.container.empty() ? tool_.form.name : object.container;
-  const auto found = inner_.find(name);
+  const auto found = inner_.find(tool_.form.ContainerOf(object));
   return found == inner_.end() ? nullptr : found->second;
 }
 
@@ -190,7 +190,7 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
       // one-line label a caption a pixel too wide for the stand-in font
       // would otherwise lose its last word below the edge.
       label->setWordWrap(TwipsToPixels(object.height) >= 2 * QFontMetrics(font).height());
-      label->setAlignment(Qt::AlignTop | Horizontal(object.alignment));
+      label->setAlignment(Qt::AlignTop | HorizontalAlignment(object.alignment));
       label->setAutoFillBackground(true);
       label->setMargin(0);
       SetColours(label, QPalette::Window, QPalette::WindowText, object.backColor, object.foreColor);
@@ -214,7 +214,6 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
         edit->setMaxLength(INT_MAX);
         widget = edit;
       }
-      widget->setFont(font);
       SetColours(widget, QPalette::Base, QPalette::Text, object.backColor, object.foreColor);
       auto box = std::make_unique<toolbox::TextBox>(object.name, widget, object.multiLine);
       box->SetText(object.caption);
@@ -232,7 +231,6 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
       view->setSelectionMode(QAbstractItemView::ExtendedSelection);
       AddCopyCommands(view, model);
       view->setTextElideMode(Qt::ElideNone);
-      view->setFont(font);
       if (object.columns > 0) {
         // Filled column by column; the list scrolls sideways. The columns
         // share the width inside the list's frame.
@@ -252,10 +250,9 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
       auto* button = new Button(caption, parent);
       button->setAutoDefault(false);
       button->setDefault(false);
-      button->setEnabled(object.enabled);
       // A standard (non-graphical) button keeps the system button face: a
-      // BackColor in its description is held but never shows.
-      SetColours(button, QPalette::Button, QPalette::ButtonText, std::nullopt, std::nullopt);
+      // BackColor in its description is held but never shows, so its palette
+      // is left as it is.
       const Handler handler = object.click;
       QObject::connect(button, &QPushButton::clicked, button,
                        [this, handler] { RunHandler(handler, *form_); });
@@ -267,12 +264,8 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
       auto* frame = new QFrame(parent);
       if (object.borderStyle == 1) frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       frame->setLineWidth(object.borderStyle == 1 ? 2 : 0);
-      const QColor back = object.backColor ? ToQColor(*object.backColor)
-                                           : QApplication::palette().color(QPalette::Button);
-      const QColor fore = object.foreColor ? ToQColor(*object.foreColor)
-                                           : QApplication::palette().color(QPalette::WindowText);
       frame->setGeometry(Geometry(object));
-      auto* surface = new SurfaceWidget(frame, back, fore, font);
+      auto* surface = NewSurface(frame, object.backColor, object.foreColor, font);
       surface->setGeometry(frame->contentsRect());
       surface->setObjectName(QString::fromStdString(object.name));
       if (!object.pictureSvg.empty()) surface->SetPicture(object.pictureSvg);
@@ -296,7 +289,6 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
     case ObjectType::kFrame: {
       auto* frame = new QGroupBox(caption, parent);
       frame->setAutoFillBackground(true);
-      frame->setFont(font);
       SetColours(frame, QPalette::Window, QPalette::WindowText, object.backColor, object.foreColor);
       inner_[object.name] = frame;
       form_->Add(std::make_unique<toolbox::Frame>(object.name, frame));

@@ -1,6 +1,5 @@
 #include "forms/surface_widget.h"
 
-#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -9,14 +8,21 @@
 #include "runtime/number_text.h"
 
 namespace toolbox::detail {
+namespace {
+
+// Printed text advances by whole pixels, as the forms were laid out for: a
+// line of 60 digits in groups then fills its picture box exactly instead of
+// running a few pixels past its edge.
+QFont FullyHinted(QFont font) {
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+}  // namespace
 
 SurfaceWidget::SurfaceWidget(QWidget* parent, QColor back, QColor fore, QFont font)
-    : QWidget(parent), back_(back), fore_(fore), font_(font) {
+    : QWidget(parent), back_(back), fore_(fore), font_(FullyHinted(font)), metrics_(font_) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // Printed text advances by whole pixels, as the forms were laid out for:
-  // a line of 60 digits in groups then fills its picture box exactly
-  // instead of running a few pixels past its edge.
-  font_.setHintingPreference(QFont::PreferFullHinting);
 }
 
 SurfaceWidget::~SurfaceWidget() = default;
@@ -25,7 +31,7 @@ void SurfaceWidget::SetPicture(const std::string& svg) {
   picture_ = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(svg));
 }
 
-int SurfaceWidget::LineHeight() const { return QFontMetrics(font_).height(); }
+int SurfaceWidget::LineHeight() const { return metrics_.height(); }
 
 double SurfaceWidget::CurrentY() const { return PixelsToTwips(line_ * LineHeight()); }
 
@@ -36,7 +42,7 @@ void SurfaceWidget::Write(const std::string& text) {
   }
   const QString shown = QString::fromStdString(text);
   runs_.push_back({line_, x_, shown});
-  x_ += QFontMetrics(font_).horizontalAdvance(shown);
+  x_ += metrics_.horizontalAdvance(shown);
   text_.back() += text;
   lineOpen_ = true;
   update();
@@ -53,7 +59,7 @@ void SurfaceWidget::TabTo(int column) {
   // Columns are as wide as the font's average character, column 1 at the
   // left edge. A position already past the column moves to the next line.
   const int target = std::max(column - 1, 0);
-  const int targetX = target * QFontMetrics(font_).averageCharWidth();
+  const int targetX = target * metrics_.averageCharWidth();
   if (x_ > targetX) NewLine();
   x_ = targetX;
   std::string& line = text_.back();
@@ -91,8 +97,8 @@ std::vector<std::string> SurfaceWidget::Printed() const {
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
+  // Qt clips the painter to the region being repainted.
   QPainter painter(this);
-  painter.setClipRegion(event->region());
   painter.fillRect(rect(), back_);
   if (picture_) picture_->render(&painter, QRectF(rect()));
   for (const DrawnLine& line : lines_) {
@@ -102,12 +108,11 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   }
   painter.setFont(font_);
   painter.setPen(fore_);
-  const QFontMetrics metrics(font_);
-  const int height = metrics.height();
+  const int height = metrics_.height();
   for (const Run& run : runs_) {
     const int top = run.line * height;
     if (top > event->rect().bottom() || top + height < event->rect().top()) continue;
-    painter.drawText(run.x, top + metrics.ascent(), run.text);
+    painter.drawText(run.x, top + metrics_.ascent(), run.text);
   }
 }
 

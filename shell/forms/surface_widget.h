@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -52,7 +53,8 @@ class SurfaceWidget : public QWidget {
   void TabTo(int column);
 
   QColor back_, fore_;
-  QFont font_;
+  QFont font_;  // set once: the metrics below stay true
+  QFontMetrics metrics_;
   std::unique_ptr<QSvgRenderer> picture_;
   std::vector<DrawnLine> lines_;
   std::vector<Run> runs_;
