@@ -34,6 +34,14 @@ DriverRun Drive(const QStringList& arguments, const std::string& script = "") {
   return run;
 }
 
+// The text of text box `name` in a dump, "?" when the dump has no such box.
+QString TextOf(const QJsonObject& dump, const QString& name) {
+  for (const QJsonValue& control : dump["controls"].toArray()) {
+    if (control.toObject()["name"] == name) return control.toObject()["text"].toString();
+  }
+  return "?";
+}
+
 TEST(Driver, AnswersClicksMessagesAndDumpsInJsonLines) {
   const DriverRun run =
       Drive({"test"},
@@ -54,46 +62,28 @@ TEST(Driver, AnswersClicksMessagesAndDumpsInJsonLines) {
   const QJsonArray controls = dump["controls"].toArray();
   ASSERT_FALSE(controls.isEmpty());
   EXPECT_EQ(controls[0].toObject()["name"], "Command3");  // the order of the form description
-  bool found = false;
-  for (const QJsonValue& control : controls) {
-    if (control.toObject()["name"] == "Text2") {
-      EXPECT_EQ(control.toObject()["text"], "NOT A PRIME NUMBER: DIVISIBLE BY 3");
-      found = true;
-    }
-  }
-  EXPECT_TRUE(found);
+  EXPECT_EQ(TextOf(dump, "Text2"), "NOT A PRIME NUMBER: DIVISIBLE BY 3");
 }
 
 TEST(Driver, TypeKeepsTheRestOfTheLineVerbatim) {
   const DriverRun run = Drive({"test"}, "type Text1   7 x \ndump\ntype Text1 \ndump\n");
   ASSERT_EQ(run.status, 0) << run.errors;
-  auto text1 = [](const QJsonObject& dump) {
-    for (const QJsonValue& control : dump["controls"].toArray()) {
-      if (control.toObject()["name"] == "Text1") return control.toObject()["text"].toString();
-    }
-    return QString("?");
-  };
-  EXPECT_EQ(text1(run.lines[0]), "  7 x ");
-  EXPECT_EQ(text1(run.lines[1]), "");
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_EQ(TextOf(run.lines[0], "Text1"), "  7 x ");
+  EXPECT_EQ(TextOf(run.lines[1], "Text1"), "");
 }
 
 // Tab from the input box reaches RUN; Return on the focused button clicks it,
 // while Return in the text box clicks nothing (no button is the default).
 TEST(Driver, ReturnClicksTheFocusedButtonOnly) {
-  auto text2 = [](const QJsonObject& dump) {
-    for (const QJsonValue& control : dump["controls"].toArray()) {
-      if (control.toObject()["name"] == "Text2") return control.toObject()["text"].toString();
-    }
-    return QString("?");
-  };
   const DriverRun run =
       Drive({"test"}, "type Text1 15\nkey Return\ndump\nkey Tab\nkey Return\ndump\n");
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), 2u);
   EXPECT_EQ(run.lines[0]["focus"], "Text1");
-  EXPECT_EQ(text2(run.lines[0]), "");
+  EXPECT_EQ(TextOf(run.lines[0], "Text2"), "");
   EXPECT_EQ(run.lines[1]["focus"], "Command1");
-  EXPECT_EQ(text2(run.lines[1]), "NOT A PRIME NUMBER: DIVISIBLE BY 3");
+  EXPECT_EQ(TextOf(run.lines[1], "Text2"), "NOT A PRIME NUMBER: DIVISIBLE BY 3");
 }
 
 TEST(Driver, EndsAtExitWithoutReadingFurther) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace toolbox::testing {
@@ -37,6 +39,37 @@ inline std::vector<bool> Primality(std::int64_t lo, std::int64_t hi) {
   const auto factor = SmallestFactors(from, hi);
   for (std::int64_t n = from; n < hi; ++n) prime[n - lo] = factor[n - from] == n;
   return prime;
+}
+
+// The primes of [lo, hi), in increasing order.
+inline std::vector<std::int64_t> Primes(std::int64_t lo, std::int64_t hi) {
+  std::vector<std::int64_t> primes;
+  if (hi <= lo) return primes;
+  const std::vector<bool> prime = Primality(lo, hi);
+  for (std::int64_t n = lo; n < hi; ++n) {
+    if (prime[n - lo]) primes.push_back(n);
+  }
+  return primes;
+}
+
+// The largest prime at most n (n >= 2), from sieves of the windows below n.
+inline std::int64_t PrimeAtMost(std::int64_t n) {
+  constexpr std::int64_t kWindow = 1024;
+  for (std::int64_t hi = n + 1; hi > 2; hi -= kWindow) {
+    const std::int64_t lo = std::max<std::int64_t>(2, hi - kWindow);
+    const std::vector<bool> prime = Primality(lo, hi);
+    for (std::int64_t m = hi - 1; m >= lo; --m) {
+      if (prime[m - lo]) return m;
+    }
+  }
+  throw std::invalid_argument("no prime at most n");
+}
+
+// A prime for a seeded check: the largest one at most a number drawn
+// uniformly from [lo, hi], lo >= 2.
+template <typename Random>
+std::int64_t RandomPrime(Random& random, std::int64_t lo, std::int64_t hi) {
+  return PrimeAtMost(std::uniform_int_distribution<std::int64_t>(lo, hi)(random));
 }
 
 }  // namespace toolbox::testing

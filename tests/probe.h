@@ -5,7 +5,9 @@
 // run a tool over many inputs.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue.h"

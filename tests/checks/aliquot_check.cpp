@@ -15,6 +15,7 @@
 namespace {
 
 using toolbox::testing::aliquot::Follow;
+using toolbox::testing::aliquot::Items;
 using toolbox::testing::aliquot::SumTable;
 
 class AliquotAgainstSums : public ::testing::Test {
@@ -22,11 +23,9 @@ class AliquotAgainstSums : public ::testing::Test {
   void Check(std::int64_t n) {
     static const std::vector<std::int64_t> sums = SumTable();
     const auto expected = Follow(n, sums);
-    std::vector<std::string> items;
-    for (const std::int64_t t : expected.terms) items.push_back(" " + std::to_string(t));
     probe_.Type("Text1", std::to_string(n));
     probe_.Click("Command3");
-    ASSERT_EQ(probe_.Items("List1"), items) << "N = " << n;
+    ASSERT_EQ(probe_.Items("List1"), Items(expected)) << "N = " << n;
     ASSERT_EQ(probe_.Text("Text2"), expected.verdict) << "N = " << n;
   }
   void TearDown() override { EXPECT_TRUE(probe_.TakeMessages().empty()); }

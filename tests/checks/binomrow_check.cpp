@@ -22,19 +22,14 @@ namespace {
 
 using toolbox::testing::Probe;
 
-// The box's one line: two blanks before every coefficient.
-std::string ExpectedRow(int n) {
-  std::string row;
-  for (const std::uint64_t c : toolbox::testing::binomrow::Row(n)) row += "  " + std::to_string(c);
-  return row;
-}
+using toolbox::testing::binomrow::RowText;
 
 TEST(BinomrowAgainstMultiplicativeFormula, EveryRow) {
   Probe probe("binomrow");
   for (int n = 1; n <= 50; ++n) {
     probe.Type("txtRow", std::to_string(n));
     probe.Click("cmdGo");
-    EXPECT_EQ(probe.Text("txtDisp"), ExpectedRow(n)) << "N = " << n;
+    EXPECT_EQ(probe.Text("txtDisp"), RowText(n)) << "N = " << n;
   }
   EXPECT_TRUE(probe.TakeMessages().empty());
 }
@@ -49,7 +44,7 @@ TEST(BinomrowAgainstMultiplicativeFormula, RowNumbersWrittenOtherwise) {
   for (const auto& [text, n] : inputs) {
     probe.Type("txtRow", text);
     probe.Click("cmdGo");
-    EXPECT_EQ(probe.Text("txtDisp"), ExpectedRow(n)) << "txtRow = " << text;
+    EXPECT_EQ(probe.Text("txtDisp"), RowText(n)) << "txtRow = " << text;
     EXPECT_EQ(probe.Text("txtRow"), text);
   }
   EXPECT_TRUE(probe.TakeMessages().empty());

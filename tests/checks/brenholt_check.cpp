@@ -8,29 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "oracle.h"
+#include "oracles/brenholt.h"
 #include "probe.h"
 
 namespace {
 
 using toolbox::testing::Probe;
 
-const std::vector<bool>& Prime() {
-  static const std::vector<bool> prime = toolbox::testing::Primality(0, 100001);
-  return prime;
-}
-
 void CheckN(Probe& probe, std::int64_t n) {
   probe.Type("Text1", std::to_string(n));
   probe.Click("Command1");
-  std::vector<std::string> expected;
-  for (std::int64_t p = 2; p <= n / 2; ++p) {
-    if (Prime()[p] && Prime()[n - p]) {
-      expected.push_back("  " + std::to_string(n) + "   =    " + std::to_string(p) + "   +    " +
-                         std::to_string(n - p));
-    }
-  }
-  ASSERT_EQ(probe.Items("List1"), expected) << "N = " << n;
+  ASSERT_EQ(probe.Items("List1"), toolbox::testing::brenholt::Lines(n)) << "N = " << n;
   EXPECT_TRUE(probe.TakeMessages().empty());
 }
 

@@ -22,35 +22,7 @@ namespace {
 
 namespace oracle = toolbox::testing::circlemeter;
 
-const std::string& Decimals() {
-  static const std::string decimals = oracle::PiDecimals(10020);
-  return decimals;
-}
-
-// The limbs a run of N covers, M = floor((N + 8) / 4) + 1; the digits it
-// prints, 12 (G - 1) + 4 with G = floor(M / 3). Limb 3G decides the rounding:
-// when M is a multiple of 3 that is the last limb M.
-int LimbsFor(int n) { return (n + 8) / 4 + 1; }
-std::size_t DigitsFor(int n) { return 12 * (LimbsFor(n) / 3 - 1) + 4; }
-
-// The lines above the time: the heading, then the digits in groups of three,
-// each followed by a blank, 20 groups to a line that starts with a blank; the
-// last four digits as three, a blank and one; then an empty line.
-std::vector<std::string> DigitLines(const std::string& digits) {
-  std::vector<std::string> lines{" pi ~ 3. ..."};
-  std::string line = " ";
-  const std::size_t body = digits.size() - 4;
-  for (std::size_t i = 0; i < body; i += 3) {
-    line += digits.substr(i, 3) + " ";
-    if ((i / 3 + 1) % 20 == 0) {
-      lines.push_back(line);
-      line = " ";
-    }
-  }
-  lines.push_back(line + digits.substr(body, 3) + " " + digits.substr(body + 3));
-  lines.push_back("");
-  return lines;
-}
+using oracle::Decimals;
 
 void ExpectTimeLine(const std::string& line, int n) {
   const std::string head = " Computation time: ", tail = " seconds";
@@ -65,7 +37,7 @@ void ExpectTimeLine(const std::string& line, int n) {
 void CheckRuns(int fromLimbs, int toLimbs) {
   toolbox::testing::Probe probe("circlemeter");
   for (int n = 1; n <= 10000; ++n) {
-    const int limbs = LimbsFor(n);
+    const int limbs = oracle::Limbs(n);
     if (limbs < fromLimbs || limbs > toLimbs) continue;
     // Every N whose rounding limb is the last limb; one N of every other M.
     if (limbs % 3 != 0 && n != std::max(1, 4 * limbs - 12 + limbs % 4)) continue;
@@ -75,7 +47,7 @@ void CheckRuns(int fromLimbs, int toLimbs) {
     ASSERT_FALSE(printed.empty()) << "N = " << n;
     const std::string time = printed.back();
     printed.pop_back();
-    ASSERT_EQ(printed, DigitLines(oracle::RoundDecimals(Decimals(), DigitsFor(n)))) << "N = " << n;
+    ASSERT_EQ(printed, oracle::DigitLines(n)) << "N = " << n;
     ExpectTimeLine(time, n);
     ASSERT_EQ(probe.Text("Text1"), std::to_string(n));
   }

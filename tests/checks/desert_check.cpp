@@ -7,33 +7,13 @@
 #include <cstdint>
 #include <random>
 #include <string>
-#include <vector>
 
-#include "oracle.h"
+#include "oracles/desert.h"
 #include "probe.h"
 
 namespace {
 
-using toolbox::testing::Primality;
-
-std::string Expected(std::int64_t a, std::int64_t b) {
-  const std::vector<bool> prime = Primality(a, b + 1);
-  const auto isPrime = [&](std::int64_t n) { return bool(prime[n - a]); };
-  const std::int64_t start = a <= 2 ? 2 : (a % 2 == 0 ? a + 1 : a);
-  std::int64_t prev = start, gap = 0, lo = 0, hi = 0;
-  for (std::int64_t n = start + 1; n <= b; ++n) {
-    if (!isPrime(n)) continue;
-    if (n - prev > gap) gap = n - prev, lo = prev, hi = n;
-    prev = n;
-  }
-  const std::string range = "FROM " + std::to_string(a) + " TO " + std::to_string(b);
-  if (gap > 0) {
-    return "BETWEEN " + std::to_string(lo) + " AND " + std::to_string(hi) +
-           " THERE IS AN INTERVAL OF " + std::to_string(gap - 1) + " NON-PRIMES";
-  }
-  if (isPrime(start)) return range + " THERE IS ONLY ONE PRIME NUMBER: " + std::to_string(start);
-  return range + " THERE IS NO PRIME NUMBER";
-}
+using toolbox::testing::desert::Sentence;
 
 class DesertAgainstSieve : public ::testing::Test {
  protected:
@@ -41,7 +21,7 @@ class DesertAgainstSieve : public ::testing::Test {
     probe_.Type("Text1", std::to_string(a));
     probe_.Type("Text2", std::to_string(b));
     probe_.Click("Command1");
-    ASSERT_EQ(probe_.Text("Text3"), Expected(a, b)) << "A = " << a << ", B = " << b;
+    ASSERT_EQ(probe_.Text("Text3"), Sentence(a, b)) << "A = " << a << ", B = " << b;
   }
   void TearDown() override { EXPECT_TRUE(probe_.TakeMessages().empty()); }
 

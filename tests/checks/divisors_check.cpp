@@ -14,8 +14,6 @@
 
 namespace {
 
-using toolbox::testing::divisors::ProperDivisors;
-
 constexpr std::int64_t kBound = 9999999;
 
 class DivisorsAgainstPairs : public ::testing::Test {
@@ -23,15 +21,10 @@ class DivisorsAgainstPairs : public ::testing::Test {
   void Check(std::int64_t n) {
     probe_.Type("Text1", std::to_string(n));
     probe_.Click("Command1");
-    std::vector<std::string> items;
-    std::int64_t sum = 0;
-    for (const std::int64_t d : ProperDivisors(n)) {
-      items.push_back("  " + std::to_string(d));
-      sum += d;
-    }
-    ASSERT_EQ(probe_.Items("List1"), items) << "N = " << n;
-    ASSERT_EQ(probe_.Text("Text2"), " " + std::to_string(items.size())) << "N = " << n;
-    ASSERT_EQ(probe_.Text("Text3"), " " + std::to_string(sum)) << "N = " << n;
+    const auto want = toolbox::testing::divisors::Answer(n);
+    ASSERT_EQ(probe_.Items("List1"), want.items) << "N = " << n;
+    ASSERT_EQ(probe_.Text("Text2"), want.count) << "N = " << n;
+    ASSERT_EQ(probe_.Text("Text3"), want.sum) << "N = " << n;
   }
   void TearDown() override { EXPECT_TRUE(probe_.TakeMessages().empty()); }
 

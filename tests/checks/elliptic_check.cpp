@@ -13,26 +13,14 @@
 
 namespace {
 
-std::vector<std::string> Expected(std::int64_t k, std::int64_t l) {
-  const std::string kText = " " + std::to_string(k);
-  std::vector<std::string> lines;
-  for (const auto& [a, b] : toolbox::testing::elliptic::Solutions(k, l)) {
-    lines.push_back(kText + "    =     " + std::to_string(a) + "^2    -     " + std::to_string(b) +
-                    "^3");
-  }
-  if (lines.empty()) lines.push_back(" NO SOLUTION UP TO A = " + std::to_string(l));
-  lines.push_back(" ");
-  lines.push_back(" DONE !");
-  return lines;
-}
-
 class EllipticAgainstSearchOverB : public ::testing::Test {
  protected:
   void Check(std::int64_t k, std::int64_t l) {
     probe_.Type("Text1", std::to_string(k));
     probe_.Type("Text2", std::to_string(l));
     probe_.Click("Command1");
-    ASSERT_EQ(probe_.Items("List1"), Expected(k, l)) << "K = " << k << ", L = " << l;
+    ASSERT_EQ(probe_.Items("List1"), toolbox::testing::elliptic::Lines(k, l))
+        << "K = " << k << ", L = " << l;
   }
   void TearDown() override { EXPECT_TRUE(probe_.TakeMessages().empty()); }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-using toolbox::testing::exprem::ExactDigits;
+using toolbox::testing::ExactDigits;
 using toolbox::testing::exprem::PowerRemainder;
 using toolbox::testing::exprem::RepeatedProduct;
 

@@ -11,14 +11,8 @@
 namespace {
 
 using toolbox::testing::Probe;
+using toolbox::testing::falvero::Line;
 using toolbox::testing::falvero::Term;
-
-// Line n as the list shows it: the index after two blanks, and the term
-// eight blanks after the parenthesis up to index 9, six from index 10 on.
-std::string Expected(int n) {
-  const std::string gap = n <= 9 ? "        " : "      ";
-  return "  " + std::to_string(n) + ")" + gap + std::to_string(Term(n));
-}
 
 TEST(FalveroAgainstFastDoubling, EveryTermOfEveryClick) {
   Probe probe("falvero");
@@ -27,8 +21,8 @@ TEST(FalveroAgainstFastDoubling, EveryTermOfEveryClick) {
   const std::vector<std::string> items = probe.Items("List1");
   ASSERT_EQ(items.size(), 146u);
   for (int n = 1; n <= 73; ++n) {
-    EXPECT_EQ(items[n - 1], Expected(n)) << "first click, line " << n;
-    EXPECT_EQ(items[72 + n], Expected(n)) << "second click, line " << n;
+    EXPECT_EQ(items[n - 1], Line(n)) << "first click, line " << n;
+    EXPECT_EQ(items[72 + n], Line(n)) << "second click, line " << n;
   }
   EXPECT_TRUE(probe.TakeMessages().empty());
 }

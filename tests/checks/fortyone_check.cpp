@@ -8,33 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "oracle.h"
+#include "oracles/fortyone.h"
 #include "probe.h"
+#include "shown.h"
 
 namespace {
 
 using toolbox::testing::Probe;
-
-// The primes up to the root of the largest value, 51000^2 - 51000 + 41.
-const std::vector<std::int64_t>& Divisors() {
-  static const std::vector<std::int64_t> primes = [] {
-    std::vector<std::int64_t> found;
-    const auto prime = toolbox::testing::Primality(0, 51001);
-    for (std::int64_t n = 0; n < 51001; ++n) {
-      if (prime[n]) found.push_back(n);
-    }
-    return found;
-  }();
-  return primes;
-}
-
-std::int64_t SmallestFactor(std::int64_t s) {
-  for (const std::int64_t p : Divisors()) {
-    if (p * p > s) break;
-    if (s % p == 0) return p;
-  }
-  return s;
-}
+namespace fortyone = toolbox::testing::fortyone;
 
 // The lines and the count of one range, worked out independently.
 void CheckRange(Probe& probe, std::int64_t a, std::int64_t b) {
@@ -42,21 +23,13 @@ void CheckRange(Probe& probe, std::int64_t a, std::int64_t b) {
   probe.Type("Text2", std::to_string(b));
   probe.Click("Command1");
   const auto items = probe.Items("List1");
-  ASSERT_EQ(items.size(), static_cast<std::size_t>(b - a + 1)) << "A = " << a << ", B = " << b;
-  std::int64_t primes = 0;
-  for (std::int64_t x = a; x <= b; ++x) {
-    const std::int64_t s = x * x - x + 41;
-    const std::int64_t f = SmallestFactor(s);
-    std::string expected = "x = " + std::to_string(x) + "      " + std::to_string(s) + "     ";
-    if (f == s) {
-      expected += "PRIME NUMBER";
-      ++primes;
-    } else {
-      expected += "DIVISIBLE BY " + std::to_string(f);
-    }
-    ASSERT_EQ(items[x - a], expected) << "x = " << x;
+  const fortyone::Listing want = fortyone::ValueLines(a, b);
+  ASSERT_EQ(items.size(), want.lines.size()) << "A = " << a << ", B = " << b;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    ASSERT_EQ(items[i], want.lines[i]) << "x = " << a + static_cast<std::int64_t>(i);
   }
-  EXPECT_EQ(probe.Text("Text3"), " " + std::to_string(primes)) << "A = " << a << ", B = " << b;
+  EXPECT_EQ(probe.Text("Text3"), toolbox::testing::Shown(want.primes))
+      << "A = " << a << ", B = " << b;
   EXPECT_TRUE(probe.TakeMessages().empty());
 }
 

@@ -15,13 +15,16 @@
 #include "catalogue.h"
 #include "forms/form.h"
 #include "forms/host.h"
+#include "oracles/exact_digits.h"
 #include "oracles/hypoten.h"
 #include "probe.h"
 
 namespace {
 
+using toolbox::testing::ExactDigits;
 using toolbox::testing::hypoten::EuclidTriple;
 using toolbox::testing::hypoten::IsPythagorean;
+using toolbox::testing::hypoten::Line;
 using toolbox::testing::hypoten::Triple;
 
 class HypotenAgainstDecimalArithmetic : public ::testing::Test {
@@ -33,9 +36,8 @@ class HypotenAgainstDecimalArithmetic : public ::testing::Test {
     probe_.Click("Command1");
     const Triple t = EuclidTriple(mText, nText);
     ASSERT_TRUE(IsPythagorean(t)) << "M = " << m << ", N = " << n;
-    const std::vector<std::string> expected{"    " + t.a + "^2   =    " + t.b + "^2   + " + t.c +
-                                            "^2"};
-    ASSERT_EQ(probe_.Items("List1"), expected) << "M = " << m << ", N = " << n;
+    ASSERT_EQ(probe_.Items("List1"), std::vector<std::string>{Line(t)})
+        << "M = " << m << ", N = " << n;
   }
   void TearDown() override { EXPECT_TRUE(probe_.TakeMessages().empty()); }
 
@@ -75,18 +77,6 @@ TEST_F(HypotenAgainstDecimalArithmetic, RandomPairsAcrossTheRange) {
   }
 }
 
-// The exact digits of a whole double: its 53-bit significand doubled as
-// often as its exponent says, in the oracle's decimal arithmetic.
-std::string WholeDigits(double whole) {
-  int exponent = 0;
-  const double fraction = std::frexp(whole, &exponent);
-  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  using namespace toolbox::testing::hypoten;
-  Digits digits = FromText(std::to_string(significand));
-  for (int i = 53; i < exponent; ++i) digits = Add(digits, digits);
-  return ToText(digits);
-}
-
 // M has no upper bound: whole doubles of every size up to the largest, typed
 // as their exact digits, give the exact triple of the values read.
 TEST_F(HypotenAgainstDecimalArithmetic, WholeDoublesOfEverySize) {
@@ -98,14 +88,13 @@ TEST_F(HypotenAgainstDecimalArithmetic, WholeDoublesOfEverySize) {
                                 exponent - 53);
     const double n = std::floor(m * std::uniform_real_distribution<double>(0.0, 1.0)(random));
     if (n < 1 || n >= m) continue;
-    const std::string mText = WholeDigits(m), nText = WholeDigits(n);
+    const std::string mText = ExactDigits(m), nText = ExactDigits(n);
     probe_.Type("Text1", mText);
     probe_.Type("Text2", nText);
     probe_.Click("Command1");
     const Triple t = EuclidTriple(mText, nText);
     ASSERT_TRUE(IsPythagorean(t)) << "M = " << mText;
-    ASSERT_EQ(probe_.Items("List1"), (std::vector<std::string>{"    " + t.a + "^2   =    " + t.b +
-                                                               "^2   + " + t.c + "^2"}))
+    ASSERT_EQ(probe_.Items("List1"), std::vector<std::string>{Line(t)})
         << "M = " << mText << ", N = " << nText;
   }
 }

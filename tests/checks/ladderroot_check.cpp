@@ -16,17 +16,6 @@ namespace {
 
 namespace oracle = toolbox::testing::ladderroot;
 
-// The lines for the quotients: index and quotient each with a leading blank,
-// eight blanks before "=" up to index 9 and six from index 10 on.
-std::vector<std::string> Lines(const std::vector<std::int64_t>& quotients) {
-  std::vector<std::string> lines;
-  for (std::size_t n = 0; n < quotients.size(); ++n) {
-    lines.push_back(" a " + std::to_string(n) + (n > 9 ? "      " : "        ") + "=     " +
-                    std::to_string(quotients[n]));
-  }
-  return lines;
-}
-
 void Check(toolbox::testing::Probe& probe, std::int64_t s) {
   probe.Type("Text1", std::to_string(s));
   probe.Click("Command1");
@@ -38,7 +27,7 @@ void Check(toolbox::testing::Probe& probe, std::int64_t s) {
     return;
   }
   ASSERT_TRUE(messages.empty()) << "S = " << s << ": " << messages.front();
-  ASSERT_EQ(probe.Items("List1"), Lines(oracle::RootQuotients(s))) << "S = " << s;
+  ASSERT_EQ(probe.Items("List1"), oracle::Lines(s)) << "S = " << s;
 }
 
 TEST(LadderrootAgainstEuclid, EveryS_UpTo12000) {

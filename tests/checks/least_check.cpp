@@ -10,11 +10,13 @@
 
 #include "oracle.h"
 #include "oracles/least.h"
-#include "oracles/order.h"
+#include "oracles/prime_list.h"
 #include "probe.h"
+#include "shown.h"
 
 namespace {
 
+using toolbox::testing::Shown;
 using toolbox::testing::least::LeastNonResidue;
 using toolbox::testing::least::LeastPrimitiveRoot;
 
@@ -23,8 +25,8 @@ class LeastAgainstTables : public ::testing::Test {
   void Check(std::int64_t p) {
     probe_.Type("Text1", std::to_string(p));
     probe_.Click("Command2");
-    ASSERT_EQ(probe_.Text("Text2"), " " + std::to_string(LeastNonResidue(p))) << "P = " << p;
-    ASSERT_EQ(probe_.Text("Text3"), " " + std::to_string(LeastPrimitiveRoot(p))) << "P = " << p;
+    ASSERT_EQ(probe_.Text("Text2"), Shown(LeastNonResidue(p))) << "P = " << p;
+    ASSERT_EQ(probe_.Text("Text3"), Shown(LeastPrimitiveRoot(p))) << "P = " << p;
   }
   void TearDown() override { EXPECT_TRUE(probe_.TakeMessages().empty()); }
 
@@ -32,11 +34,7 @@ class LeastAgainstTables : public ::testing::Test {
 };
 
 TEST_F(LeastAgainstTables, EveryOddPrimeUpTo3000) {
-  const std::vector<bool> prime = toolbox::testing::Primality(0, 3001);
-  for (std::int64_t p = 3; p <= 3000; ++p) {
-    if (!prime[p]) continue;
-    ASSERT_NO_FATAL_FAILURE(Check(p));
-  }
+  for (const std::int64_t p : toolbox::testing::Primes(3, 3001)) ASSERT_NO_FATAL_FAILURE(Check(p));
 }
 
 TEST_F(LeastAgainstTables, TheRecordsAndTheTop) {
@@ -49,19 +47,15 @@ TEST_F(LeastAgainstTables, TheRecordsAndTheTop) {
 }
 
 TEST_F(LeastAgainstTables, RandomPrimesBelowTheBound) {
-  const std::vector<bool> prime = toolbox::testing::Primality(0, 50001);
   std::mt19937_64 random(20100419);
-  std::uniform_int_distribution<std::int64_t> pick(3000, 50000);
   for (int run = 0; run < 100; ++run) {
-    std::int64_t p = pick(random);
-    while (!prime[p]) --p;
-    ASSERT_NO_FATAL_FAILURE(Check(p));
+    ASSERT_NO_FATAL_FAILURE(Check(toolbox::testing::RandomPrime(random, 3000, 50000)));
   }
 }
 
 TEST(LeastPrimeList, FillsTheOddPrimesBelowFiftyThousand) {
   toolbox::testing::Probe probe("least");
-  const auto expected = toolbox::testing::order::PrimeListItems(3, 49999, "    ");
+  const auto expected = toolbox::testing::PrimeListItems(3, 49999, "    ");
   probe.Click("Command1");
   probe.Click("Command1");
   EXPECT_EQ(probe.Items("List1"), expected);

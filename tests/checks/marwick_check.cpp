@@ -15,19 +15,14 @@ namespace {
 
 using toolbox::testing::Probe;
 
-// The list for one start, line by line: the index after four blanks, then
-// the term after 21, 19 or 17 blanks as the index has one, two or three
-// digits or more.
 void CheckStart(Probe& probe, std::uint64_t start) {
   probe.Type("Text1", std::to_string(start));
   probe.Click("Command1");
-  const std::vector<std::string> terms = toolbox::testing::marwick::Terms(start);
+  const std::vector<std::string> lines = toolbox::testing::marwick::Lines(start);
   const std::vector<std::string> items = probe.Items("List1");
-  ASSERT_EQ(items.size(), terms.size()) << "N = " << start;
-  for (std::size_t k = 1; k <= terms.size(); ++k) {
-    const std::string gap(k <= 9 ? 21 : k <= 99 ? 19 : 17, ' ');
-    ASSERT_EQ(items[k - 1], "    " + std::to_string(k) + ")" + gap + terms[k - 1])
-        << "N = " << start << ", line " << k;
+  ASSERT_EQ(items.size(), lines.size()) << "N = " << start;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    ASSERT_EQ(items[k], lines[k]) << "N = " << start << ", line " << k + 1;
   }
   ASSERT_TRUE(probe.TakeMessages().empty()) << "N = " << start;
 }

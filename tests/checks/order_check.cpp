@@ -11,12 +11,14 @@
 
 #include "oracle.h"
 #include "oracles/order.h"
+#include "oracles/prime_list.h"
 #include "probe.h"
 
 namespace {
 
+using toolbox::testing::PrimeListItems;
 using toolbox::testing::order::Order;
-using toolbox::testing::order::PrimeListItems;
+using toolbox::testing::order::Verdict;
 
 class OrderAgainstPowers : public ::testing::Test {
  protected:
@@ -26,9 +28,7 @@ class OrderAgainstPowers : public ::testing::Test {
     probe_.Click("Command1");
     const std::int64_t r = Order(a, p);
     ASSERT_EQ(probe_.Text("Text3"), std::to_string(r)) << "A = " << a << ", P = " << p;
-    ASSERT_EQ(probe_.Text("Text4"),
-              r == p - 1 ? "PRIMITIVE ROOT !" : "A IS NOT A\r\nPRIMITIVE ROOT")
-        << "A = " << a << ", P = " << p;
+    ASSERT_EQ(probe_.Text("Text4"), Verdict(r, p)) << "A = " << a << ", P = " << p;
   }
   void TearDown() override { EXPECT_TRUE(probe_.TakeMessages().empty()); }
 
@@ -36,9 +36,7 @@ class OrderAgainstPowers : public ::testing::Test {
 };
 
 TEST_F(OrderAgainstPowers, EveryAOfTheSmallPrimes) {
-  const std::vector<bool> prime = toolbox::testing::Primality(0, 400);
-  for (std::int64_t p = 3; p < 400; ++p) {
-    if (!prime[p]) continue;
+  for (const std::int64_t p : toolbox::testing::Primes(3, 400)) {
     for (std::int64_t a = 2; a < p; ++a) ASSERT_NO_FATAL_FAILURE(Check(a, p));
   }
 }
@@ -58,12 +56,8 @@ TEST_F(OrderAgainstPowers, PrimesAtTheTop) {
 
 TEST_F(OrderAgainstPowers, RandomAAndPAcrossTheRange) {
   std::mt19937_64 random(20100416);
-  const std::vector<bool> prime = toolbox::testing::Primality(0, 1000001);
-  std::uniform_int_distribution<std::int64_t> pick(3, 1000000);
   for (int run = 0; run < 150; ++run) {
-    std::int64_t p = pick(random);
-    while (!prime[p]) --p;
-    if (p < 3) continue;
+    const std::int64_t p = toolbox::testing::RandomPrime(random, 3, 1000000);
     const std::int64_t a = std::uniform_int_distribution<std::int64_t>(2, p - 1)(random);
     ASSERT_NO_FATAL_FAILURE(Check(a, p));
   }

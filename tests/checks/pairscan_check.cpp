@@ -2,51 +2,27 @@
 // the list holds exactly the first twenty pairs p, p + 2 with p >= N.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "oracle.h"
+#include "oracles/pairscan.h"
 #include "probe.h"
 
 namespace {
 
-using toolbox::testing::Primality;
-
-// The smaller members of the twin pairs whose members both lie in [lo, hi).
-struct Twins {
-  std::int64_t lo, hi;
-  std::vector<std::int64_t> smaller;
-
-  Twins(std::int64_t from, std::int64_t to) : lo(from), hi(to) {
-    const auto prime = Primality(lo, hi);
-    for (std::int64_t k = lo; k + 2 < hi; ++k) {
-      if (prime[k - lo] && prime[k + 2 - lo]) smaller.push_back(k);
-    }
-  }
-
-  // The list the tool should show for N: two blanks, the digits after their
-  // own blank, five blanks, the larger member after its blank.
-  std::vector<std::string> ExpectedFor(std::int64_t n) const {
-    std::vector<std::string> entries;
-    for (auto it = std::lower_bound(smaller.begin(), smaller.end(), n);
-         it != smaller.end() && entries.size() < 20; ++it) {
-      entries.push_back("   " + std::to_string(*it) + "      " + std::to_string(*it + 2));
-    }
-    // The window must reach past the twentieth pair, or the oracle is short.
-    EXPECT_EQ(entries.size(), 20u) << "window too small for N = " << n;
-    return entries;
-  }
-};
+using toolbox::testing::pairscan::Twins;
 
 void CheckAll(toolbox::testing::Probe& probe, const Twins& twins,
               const std::vector<std::int64_t>& ns) {
   for (const std::int64_t n : ns) {
     probe.Type("Text1", std::to_string(n));
     probe.Click("Command1");
-    ASSERT_EQ(probe.Items("List1"), twins.ExpectedFor(n)) << "N = " << n;
+    const std::vector<std::string> lines = twins.LinesFrom(n);
+    // The window must reach past the twentieth pair, or the oracle is short.
+    EXPECT_EQ(lines.size(), 20u) << "window too small for N = " << n;
+    ASSERT_EQ(probe.Items("List1"), lines) << "N = " << n;
   }
   EXPECT_TRUE(probe.TakeMessages().empty());
 }

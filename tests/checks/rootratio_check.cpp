@@ -17,20 +17,8 @@ namespace {
 
 namespace oracle = toolbox::testing::rootratio;
 
-// Pads a line with blanks up to column `column` (columns count from 1).
-std::string PadTo(std::string line, std::size_t column) {
-  line.resize(std::max(line.size(), column - 1), ' ');
-  return line;
-}
-
 TEST(RootratioAgainstPowers, EveryLineIsTheExactFraction) {
-  std::vector<std::string> expected(11, "");
-  for (int k = 1; k <= 30; ++k) {
-    const auto [a, b] = oracle::Fraction(k);
-    const std::string fraction = "   " + std::to_string(a) + " / " + std::to_string(b) + " ";
-    expected.push_back(PadTo(PadTo(fraction, 45) + " = ", 50) + " " + oracle::QuotientText(a, b) +
-                       " ");
-  }
+  const std::vector<std::string> expected = oracle::Table();
   toolbox::testing::Probe probe("rootratio");
   probe.Click("Command1");
   EXPECT_EQ(probe.Printed(), expected);

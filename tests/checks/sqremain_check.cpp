@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "oracle.h"
-#include "oracles/order.h"
+#include "oracles/prime_list.h"
 #include "oracles/sqremain.h"
 #include "probe.h"
 
 namespace {
 
-using toolbox::testing::sqremain::ResidueLists;
+using toolbox::testing::sqremain::Added;
+using toolbox::testing::sqremain::RunLines;
 
 class SqremainAgainstSquares : public ::testing::Test {
  protected:
@@ -24,13 +25,10 @@ class SqremainAgainstSquares : public ::testing::Test {
     probe_.Click("Command3");
     probe_.Type("Text1", std::to_string(p));
     probe_.Click("Command2");
-    const auto lists = ResidueLists(p);
-    std::vector<std::string> residues, nonResidues;
-    for (std::int64_t r : lists.residues) residues.push_back(std::to_string(r));
-    for (std::int64_t n : lists.nonResidues) nonResidues.push_back(" " + std::to_string(n));
-    ASSERT_EQ(probe_.Items("List2"), residues) << "P = " << p;
-    ASSERT_EQ(probe_.Items("List3"), nonResidues) << "P = " << p;
-    ASSERT_EQ(probe_.Text("Text2"), nonResidues.empty() ? "" : nonResidues.front()) << "P = " << p;
+    const Added want = RunLines(p);
+    ASSERT_EQ(probe_.Items("List2"), want.residues) << "P = " << p;
+    ASSERT_EQ(probe_.Items("List3"), want.nonResidues) << "P = " << p;
+    ASSERT_EQ(probe_.Text("Text2"), want.least) << "P = " << p;
   }
   void TearDown() override { EXPECT_TRUE(probe_.TakeMessages().empty()); }
 
@@ -38,22 +36,14 @@ class SqremainAgainstSquares : public ::testing::Test {
 };
 
 TEST_F(SqremainAgainstSquares, EveryPrimeUpTo2000) {
-  const std::vector<bool> prime = toolbox::testing::Primality(0, 2001);
-  for (std::int64_t p = 2; p <= 2000; ++p) {
-    if (!prime[p]) continue;
-    ASSERT_NO_FATAL_FAILURE(Check(p));
-  }
+  for (const std::int64_t p : toolbox::testing::Primes(2, 2001)) ASSERT_NO_FATAL_FAILURE(Check(p));
 }
 
 TEST_F(SqremainAgainstSquares, PrimesAtTheBoundAndAtRandom) {
   for (std::int64_t p : {9973, 9967, 9949}) ASSERT_NO_FATAL_FAILURE(Check(p));
-  const std::vector<bool> prime = toolbox::testing::Primality(0, 10001);
   std::mt19937_64 random(20100406);
-  std::uniform_int_distribution<std::int64_t> pick(2000, 10000);
   for (int run = 0; run < 40; ++run) {
-    std::int64_t p = pick(random);
-    while (!prime[p]) --p;
-    ASSERT_NO_FATAL_FAILURE(Check(p));
+    ASSERT_NO_FATAL_FAILURE(Check(toolbox::testing::RandomPrime(random, 2000, 10000)));
   }
 }
 
@@ -62,9 +52,9 @@ TEST_F(SqremainAgainstSquares, RunsAppendUntilClear) {
   for (std::int64_t p : {5, 2, 13, 3, 7}) {
     probe_.Type("Text1", std::to_string(p));
     probe_.Click("Command2");
-    for (std::int64_t r : ResidueLists(p).residues) residues.push_back(std::to_string(r));
-    for (std::int64_t n : ResidueLists(p).nonResidues)
-      nonResidues.push_back(" " + std::to_string(n));
+    const Added added = RunLines(p);
+    residues.insert(residues.end(), added.residues.begin(), added.residues.end());
+    nonResidues.insert(nonResidues.end(), added.nonResidues.begin(), added.nonResidues.end());
   }
   EXPECT_EQ(probe_.Items("List2"), residues);
   EXPECT_EQ(probe_.Items("List3"), nonResidues);
@@ -73,7 +63,7 @@ TEST_F(SqremainAgainstSquares, RunsAppendUntilClear) {
 
 TEST(SqremainPrimeList, FillsTheOddPrimesBelowTenThousand) {
   toolbox::testing::Probe probe("sqremain");
-  const auto expected = toolbox::testing::order::PrimeListItems(3, 9999, "   ");
+  const auto expected = toolbox::testing::PrimeListItems(3, 9999, "   ");
   probe.Click("Command1");
   probe.Click("Command1");
   EXPECT_EQ(probe.Items("List1"), expected);

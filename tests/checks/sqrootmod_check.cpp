@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "oracle.h"
-#include "oracles/order.h"
+#include "oracles/prime_list.h"
 #include "oracles/sqrootmod.h"
 #include "probe.h"
 
 namespace {
 
+using toolbox::testing::sqrootmod::Answer;
+using toolbox::testing::sqrootmod::Boxes;
 using toolbox::testing::sqrootmod::SmallestRoots;
 
 class SqrootmodAgainstTable : public ::testing::Test {
@@ -25,16 +27,10 @@ class SqrootmodAgainstTable : public ::testing::Test {
     probe_.Type("Text1", std::to_string(a));
     probe_.Type("Text2", std::to_string(p));
     probe_.Click("Command2");
-    const std::int64_t x = roots[a];
-    if (x == 0) {
-      ASSERT_EQ(probe_.Text("Text3"), "A IS A QUADRATIC NON-RESIDUE OF P") << a << " mod " << p;
-      ASSERT_EQ(probe_.Text("Text4"), "NO SOLUTION") << a << " mod " << p;
-      ASSERT_EQ(probe_.Text("Text5"), "NO SOLUTION") << a << " mod " << p;
-    } else {
-      ASSERT_EQ(probe_.Text("Text3"), "A IS A QUADRADIC RESIDUE OF P") << a << " mod " << p;
-      ASSERT_EQ(probe_.Text("Text4"), " " + std::to_string(x)) << a << " mod " << p;
-      ASSERT_EQ(probe_.Text("Text5"), " " + std::to_string(p - x)) << a << " mod " << p;
-    }
+    const Boxes want = Answer(p, roots[a]);
+    ASSERT_EQ(probe_.Text("Text3"), want.verdict) << a << " mod " << p;
+    ASSERT_EQ(probe_.Text("Text4"), want.root) << a << " mod " << p;
+    ASSERT_EQ(probe_.Text("Text5"), want.other) << a << " mod " << p;
   }
   void CheckEveryA(std::int64_t p) {
     const auto roots = SmallestRoots(p);
@@ -46,11 +42,8 @@ class SqrootmodAgainstTable : public ::testing::Test {
 };
 
 TEST_F(SqrootmodAgainstTable, EveryAOfTheSmallPrimes) {
-  const std::vector<bool> prime = toolbox::testing::Primality(0, 200);
-  for (std::int64_t p = 2; p < 200; ++p) {
-    if (!prime[p]) continue;
+  for (const std::int64_t p : toolbox::testing::Primes(2, 200))
     ASSERT_NO_FATAL_FAILURE(CheckEveryA(p));
-  }
 }
 
 TEST_F(SqrootmodAgainstTable, EveryAOfAPrimeAtTheTop) {
@@ -58,13 +51,9 @@ TEST_F(SqrootmodAgainstTable, EveryAOfAPrimeAtTheTop) {
 }
 
 TEST_F(SqrootmodAgainstTable, RandomAAndPAcrossTheRange) {
-  const std::vector<bool> prime = toolbox::testing::Primality(0, 100000);
   std::mt19937_64 random(20100417);
-  std::uniform_int_distribution<std::int64_t> pick(2, 99999);
   for (int run = 0; run < 60; ++run) {
-    std::int64_t p = pick(random);
-    while (!prime[p]) --p;
-    if (p < 2) continue;
+    const std::int64_t p = toolbox::testing::RandomPrime(random, 2, 99999);
     const auto roots = SmallestRoots(p);
     for (int k = 0; k < 5; ++k) {
       const std::int64_t a = std::uniform_int_distribution<std::int64_t>(1, p - 1)(random);
@@ -78,8 +67,8 @@ TEST_F(SqrootmodAgainstTable, RandomAAndPAcrossTheRange) {
 
 TEST(SqrootmodPrimeLists, TwoIndependentPanelsCoverEveryOddPrimeBelowOneHundredThousand) {
   toolbox::testing::Probe probe("sqrootmod");
-  const auto first = toolbox::testing::order::PrimeListItems(3, 9999, "  ");
-  const auto second = toolbox::testing::order::PrimeListItems(10001, 99999, "  ");
+  const auto first = toolbox::testing::PrimeListItems(3, 9999, "  ");
+  const auto second = toolbox::testing::PrimeListItems(10001, 99999, "  ");
   probe.Click("Command1");
   EXPECT_EQ(probe.Items("List1"), first);
   EXPECT_TRUE(probe.Items("List2").empty());

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "oracle.h"
+#include "oracles/sweeper.h"
 #include "probe.h"
 
 namespace {
@@ -20,11 +20,7 @@ class SweeperAgainstSieve : public ::testing::Test {
     probe_.Type("Text1", std::to_string(l));
     probe_.Type("Text2", std::to_string(u));
     probe_.Click("Command1");
-    const std::vector<bool> prime = toolbox::testing::Primality(l, u + 1);
-    std::vector<std::string> expected;
-    for (std::int64_t n = l; n <= u; ++n) {
-      if (prime[n - l]) expected.push_back("  " + std::to_string(n));
-    }
+    const std::vector<std::string> expected = toolbox::testing::sweeper::Lines(l, u);
     ASSERT_EQ(probe_.Items("List1"), expected) << "L = " << l << ", U = " << u;
     ASSERT_EQ(probe_.Text("Text3"), std::to_string(expected.size()))
         << "L = " << l << ", U = " << u;

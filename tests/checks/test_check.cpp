@@ -6,6 +6,7 @@
 #include <string>
 
 #include "oracle.h"
+#include "oracles/test.h"
 #include "probe.h"
 
 namespace {
@@ -16,11 +17,8 @@ void CheckWindow(std::int64_t lo, std::int64_t hi) {
   for (std::int64_t n = lo; n < hi; ++n) {
     probe.Type("Text1", std::to_string(n));
     probe.Click("Command1");
-    const std::int64_t f = factor[n - lo];
-    const std::string expected = f == n   ? "PRIME NUMBER"
-                                 : f == 2 ? "NOT A PRIME NUMBER : DIVISIBLE BY 2"
-                                          : "NOT A PRIME NUMBER: DIVISIBLE BY " + std::to_string(f);
-    ASSERT_EQ(probe.Text("Text2"), expected) << "N = " << n;
+    ASSERT_EQ(probe.Text("Text2"), toolbox::testing::test::Verdict(n, factor[n - lo]))
+        << "N = " << n;
   }
   EXPECT_TRUE(probe.TakeMessages().empty());
 }

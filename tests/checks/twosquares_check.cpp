@@ -13,19 +13,9 @@
 
 namespace {
 
-using toolbox::testing::twosquares::Pair;
-using toolbox::testing::twosquares::PairCount;
+using toolbox::testing::twosquares::AgainstCount;
+using toolbox::testing::twosquares::Lines;
 using toolbox::testing::twosquares::PairTable;
-
-std::vector<std::string> Lines(std::int64_t n, const std::vector<Pair>& pairs) {
-  std::vector<std::string> lines;
-  for (const auto& [x, y] : pairs) {
-    lines.push_back(" " + std::to_string(n) + "  =   " + std::to_string(x) + "^2 + " +
-                    std::to_string(y) + "^2");
-  }
-  if (lines.empty()) lines.push_back("NO SOLUTION !");
-  return lines;
-}
 
 class TwoSquaresAgainstTable : public ::testing::Test {
  protected:
@@ -58,27 +48,7 @@ TEST_F(TwoSquaresAgainstTable, LargeNAgainstTheDivisorCount) {
   std::uniform_int_distribution<std::int64_t> pick(1, 9999999);
   for (int run = 0; run < 1500; ++run) inputs.push_back(pick(random));
 
-  for (const std::int64_t n : inputs) {
-    const std::vector<std::string> items = Run(n);
-    const std::int64_t count = PairCount(n);
-    if (count == 0) {
-      ASSERT_EQ(items, std::vector<std::string>{"NO SOLUTION !"}) << "N = " << n;
-      continue;
-    }
-    ASSERT_EQ(static_cast<std::int64_t>(items.size()), count) << "N = " << n;
-    std::int64_t previous = 0;
-    for (const std::string& item : items) {
-      const std::string head = " " + std::to_string(n) + "  =   ";
-      ASSERT_EQ(item.substr(0, head.size()), head) << item;
-      std::int64_t x = 0, y = 0;
-      ASSERT_EQ(std::sscanf(item.c_str() + head.size(), "%ld^2 + %ld^2", &x, &y), 2) << item;
-      ASSERT_EQ(Lines(n, {{x, y}}).front(), item);
-      EXPECT_EQ(x * x + y * y, n) << item;
-      EXPECT_LE(x, y) << item;
-      EXPECT_GT(x, previous) << item;
-      previous = x;
-    }
-  }
+  for (const std::int64_t n : inputs) ASSERT_EQ(AgainstCount(n, Run(n)), "") << "N = " << n;
 }
 
 }  // namespace

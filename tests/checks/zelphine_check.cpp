@@ -8,26 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "oracle.h"
+#include "oracles/zelphine.h"
 #include "probe.h"
 
 namespace {
 
-using toolbox::testing::Primality;
-
-// One blank, the prime after its own blank, fifteen blanks, the partner after its blank.
-std::vector<std::string> Expected(std::int64_t a, std::int64_t b) {
-  const auto prime = Primality(a, b + 1);
-  const auto partner = Primality(2 * a + 1, 2 * b + 2);
-  std::vector<std::string> entries;
-  for (std::int64_t p = a; p <= b; ++p) {
-    if (prime[p - a] && partner[2 * (p - a)]) {
-      entries.push_back("  " + std::to_string(p) + std::string(16, ' ') +
-                        std::to_string(2 * p + 1));
-    }
-  }
-  return entries;
-}
+using toolbox::testing::zelphine::Lines;
 
 struct Range {
   std::int64_t a, b;
@@ -39,7 +25,7 @@ void CheckAll(const std::vector<Range>& ranges) {
     probe.Type("Text1", std::to_string(r.a));
     probe.Type("Text2", std::to_string(r.b));
     probe.Click("Command1");
-    ASSERT_EQ(probe.Items("List1"), Expected(r.a, r.b)) << "A = " << r.a << ", B = " << r.b;
+    ASSERT_EQ(probe.Items("List1"), Lines(r.a, r.b)) << "A = " << r.a << ", B = " << r.b;
   }
   EXPECT_TRUE(probe.TakeMessages().empty());
 }

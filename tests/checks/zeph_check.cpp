@@ -14,13 +14,8 @@
 
 namespace {
 
-std::vector<std::string> Expected(std::int64_t a, std::int64_t b, std::int64_t c) {
-  std::vector<std::string> lines;
-  for (const auto& [x, y] : toolbox::testing::zeph::PositiveSolutions(a, b, c))
-    lines.push_back(" x =  " + std::to_string(x) + "     y =  " + std::to_string(y));
-  if (lines.empty()) lines.push_back(" NO POSITIVE SOLUTION");
-  return lines;
-}
+using toolbox::testing::zeph::Lines;
+using toolbox::testing::zeph::PositiveSolutions;
 
 class ZephAgainstBruteForce : public ::testing::Test {
  protected:
@@ -29,7 +24,8 @@ class ZephAgainstBruteForce : public ::testing::Test {
     probe_.Type("Text2", std::to_string(b));
     probe_.Type("Text3", std::to_string(c));
     probe_.Click("Command1");
-    ASSERT_EQ(probe_.Items("List1"), Expected(a, b, c)) << a << "x + " << b << "y = " << c;
+    ASSERT_EQ(probe_.Items("List1"), Lines(PositiveSolutions(a, b, c)))
+        << a << "x + " << b << "y = " << c;
   }
   void TearDown() override { EXPECT_TRUE(probe_.TakeMessages().empty()); }
 

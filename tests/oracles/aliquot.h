@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "oracles/amicable.h"
+#include "shown.h"
 
 namespace toolbox::testing::aliquot {
 
@@ -43,6 +44,13 @@ inline Sequence Follow(std::int64_t n, const std::vector<std::int64_t>& sums) {
       return seq;
     }
   }
+}
+
+// The list for a sequence: each term after its blank.
+inline std::vector<std::string> Items(const Sequence& seq) {
+  std::vector<std::string> items;
+  for (const std::int64_t t : seq.terms) items.push_back(Shown(t));
+  return items;
 }
 
 }  // namespace toolbox::testing::aliquot

@@ -4,10 +4,12 @@
 // factorisation by the sieve's smallest prime factors (sigma is
 // multiplicative). Independent of the tools' own arithmetic.
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "oracle.h"
+#include "shown.h"
 
 namespace toolbox::testing::amicable {
 
@@ -43,5 +45,31 @@ inline std::vector<std::pair<std::int64_t, std::int64_t>> AmicableNumbers(std::i
   }
   return found;
 }
+
+// The lines of every amicable A from first to last, as the lists show
+// them: A and its partner.
+inline std::vector<std::string> Lines(std::int64_t first, std::int64_t last) {
+  std::vector<std::string> lines;
+  for (const auto& [a, b] : AmicableNumbers(first, last))
+    lines.push_back(Shown(a) + "      " + Shown(b));
+  return lines;
+}
+
+// The tool's scan buttons, each with its list and the range its caption
+// names, ends excluded. The scans walk shorter stretches, but no amicable
+// number lies from 20001 to 60000 or from 90001 to 99999, so each list must
+// still hold every amicable number its caption names.
+struct Stretch {
+  const char* button;
+  const char* list;
+  std::int64_t first, last;
+};
+
+inline constexpr Stretch kStretches[] = {
+    {"Command1", "List1", 1, 9999},
+    {"Command2", "List2", 10001, 19999},
+    {"Command3", "List3", 20001, 69999},
+    {"Command4", "List4", 70001, 99999},
+};
 
 }  // namespace toolbox::testing::amicable

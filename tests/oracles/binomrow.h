@@ -4,6 +4,7 @@
 // formula C(n, k) = C(n, k - 1) (n - k + 1) / k, never through factorials.
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace toolbox::testing::binomrow {
@@ -17,6 +18,13 @@ inline std::vector<std::uint64_t> Row(int n) {
                   static_cast<std::uint64_t>(k));
   }
   return row;
+}
+
+// The box's one line for row n: two blanks before every coefficient.
+inline std::string RowText(int n) {
+  std::string text;
+  for (const std::uint64_t c : Row(n)) text += "  " + std::to_string(c);
+  return text;
 }
 
 }  // namespace toolbox::testing::binomrow

@@ -8,6 +8,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "oracles/exact_digits.h"
 
 namespace toolbox::testing::circlemeter {
 
@@ -55,11 +58,7 @@ inline std::string PiDecimals(unsigned long count) {
   mpz_fdiv_q(low, low, unit);
   mpz_fdiv_q(high, high, unit);
   const bool certain = mpz_cmp(low, high) == 0;
-  char* text = mpz_get_str(nullptr, 10, low);
-  std::string digits(text);
-  void (*release)(void*, std::size_t) = nullptr;
-  mp_get_memory_functions(nullptr, nullptr, &release);
-  release(text, digits.size() + 1);
+  const std::string digits = DecimalDigits(low);
   mpz_clear(sum);
   mpz_clear(low);
   mpz_clear(high);
@@ -87,9 +86,39 @@ inline std::string RoundDecimals(const std::string& decimals, std::size_t count)
   return digits;
 }
 
-// Pi rounded to `count` decimals, as the decimals after the point.
-inline std::string RoundedPiDecimals(unsigned long count) {
-  return RoundDecimals(PiDecimals(count + 1), count);
+// The limbs a run of N covers: M = floor((N + 8) / 4) + 1.
+inline int Limbs(int n) { return (n + 8) / 4 + 1; }
+
+// How many decimals a run of N prints: the limbs go in groups of three
+// (G = floor(M / 3)), twelve decimals for each group but the last, which
+// prints one limb: 12 (G - 1) + 4.
+inline std::size_t DecimalCount(int n) {
+  return static_cast<std::size_t>(12 * (Limbs(n) / 3 - 1) + 4);
+}
+
+// The first 10001 decimals of pi, enough to round the 10000 that N = 10000
+// prints; summed once.
+inline const std::string& Decimals() {
+  static const std::string decimals = PiDecimals(10001);
+  return decimals;
+}
+
+// The lines Picture1 shows above the time for N (1 <= N <= 10000): the
+// heading, then the decimals rounded on the digit after the last, in groups
+// of three each followed by a blank, 20 groups to a line that starts with a
+// blank; the last four as three, a blank and one; then an empty line.
+inline std::vector<std::string> DigitLines(int n) {
+  const std::size_t count = DecimalCount(n);
+  const std::string digits = RoundDecimals(Decimals(), count);
+  std::vector<std::string> lines{" pi ~ 3. ..."};
+  std::string line = " ";
+  for (std::size_t i = 0; i + 4 < count; i += 3) {
+    line += digits.substr(i, 3) + " ";
+    if ((i / 3 + 1) % 20 == 0) lines.push_back(line), line = " ";
+  }
+  lines.push_back(line + digits.substr(count - 4, 3) + " " + digits.substr(count - 1));
+  lines.push_back("");
+  return lines;
 }
 
 }  // namespace toolbox::testing::circlemeter

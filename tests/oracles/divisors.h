@@ -4,7 +4,10 @@
 // d and n / d. Independent of the tools' own arithmetic.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "shown.h"
 
 namespace toolbox::testing::divisors {
 
@@ -22,11 +25,22 @@ inline std::vector<std::int64_t> ProperDivisors(std::int64_t n) {
   return low;
 }
 
-// Their sum: 0 for n = 1.
-inline std::int64_t ProperDivisorSum(std::int64_t n) {
-  std::int64_t sum = 0;
-  for (const std::int64_t d : ProperDivisors(n)) sum += d;
-  return sum;
+struct Boxes {
+  std::vector<std::string> items;  // List1: each proper divisor after two blanks
+  std::string count, sum;          // Text2, Text3: their number and their sum
+};
+
+// What the tool shows for n (1 <= n <= 9999999).
+inline Boxes Answer(std::int64_t n) {
+  Boxes boxes;
+  long long sum = 0;
+  for (const std::int64_t d : ProperDivisors(n)) {
+    boxes.items.push_back(" " + Shown(d));
+    sum += d;
+  }
+  boxes.count = Shown(static_cast<long long>(boxes.items.size()));
+  boxes.sum = Shown(sum);
+  return boxes;
 }
 
 }  // namespace toolbox::testing::divisors

@@ -4,8 +4,11 @@
 // whether B^3 + K is the square of an A within the limit.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "shown.h"
 
 namespace toolbox::testing::elliptic {
 
@@ -25,6 +28,18 @@ inline std::vector<Solution> Solutions(std::int64_t k, std::int64_t limit) {
   }
   std::sort(found.begin(), found.end());
   return found;
+}
+
+// The list for k and limit: a line each solution, in increasing A, or the
+// line of no solution up to the limit; then " " and " DONE !".
+inline std::vector<std::string> Lines(std::int64_t k, std::int64_t limit) {
+  std::vector<std::string> lines;
+  for (const auto& [a, b] : Solutions(k, limit))
+    lines.push_back(Shown(k) + "    =    " + Shown(a) + "^2    -    " + Shown(b) + "^3");
+  if (lines.empty()) lines.push_back(" NO SOLUTION UP TO A =" + Shown(limit));
+  lines.push_back(" ");
+  lines.push_back(" DONE !");
+  return lines;
 }
 
 }  // namespace toolbox::testing::elliptic

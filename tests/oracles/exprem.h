@@ -6,10 +6,11 @@
 // operands of any size.
 #include <gmp.h>
 
-#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+
+#include "oracles/exact_digits.h"
 
 namespace toolbox::testing::exprem {
 
@@ -19,32 +20,6 @@ inline std::uint64_t RepeatedProduct(std::uint64_t a, std::uint64_t b, std::uint
   std::uint64_t r = 1;
   for (std::uint64_t i = 0; i < b; ++i) r = a * r % c;
   return r;
-}
-
-// The exact value of a finite whole double, as decimal digits: its 53-bit
-// significand shifted by its binary exponent.
-inline std::string ExactDigits(double whole) {
-  if (whole != std::floor(whole) || !std::isfinite(whole) || whole < 0) {
-    throw std::invalid_argument("not a whole double");
-  }
-  int exponent = 0;
-  const double fraction = std::frexp(whole, &exponent);  // whole = fraction * 2^exponent
-  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  mpz_t n;
-  mpz_init(n);
-  mpz_import(n, 1, 1, sizeof significand, 0, 0, &significand);
-  if (exponent >= 53) {
-    mpz_mul_2exp(n, n, static_cast<mp_bitcnt_t>(exponent - 53));
-  } else {
-    mpz_tdiv_q_2exp(n, n, static_cast<mp_bitcnt_t>(53 - exponent));  // exact: whole is whole
-  }
-  char* text = mpz_get_str(nullptr, 10, n);
-  std::string digits(text);
-  void (*release)(void*, std::size_t) = nullptr;
-  mp_get_memory_functions(nullptr, nullptr, &release);
-  release(text, digits.size() + 1);
-  mpz_clear(n);
-  return digits;
 }
 
 // A^B mod C for decimal digit strings A, B >= 1 and C >= 1, by square and
@@ -69,16 +44,12 @@ inline std::string PowerRemainder(const std::string& a, const std::string& b,
       mpz_mod(r, r, modulus);
     }
   }
-  char* text = mpz_get_str(nullptr, 10, r);
-  std::string digits(text);
-  void (*release)(void*, std::size_t) = nullptr;
-  mp_get_memory_functions(nullptr, nullptr, &release);
-  release(text, digits.size() + 1);
+  const std::string digits = DecimalDigits(r);
   mpz_clears(base, exponent, modulus, r, nullptr);
   return digits;
 }
 
-// The same for whole doubles, each taken at its exact value.
+// The same for whole doubles, each taken at its exact value (ExactDigits).
 inline std::string PowerRemainder(double a, double b, double c) {
   return PowerRemainder(ExactDigits(a), ExactDigits(b), ExactDigits(c));
 }

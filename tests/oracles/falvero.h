@@ -5,7 +5,9 @@
 // F(m + 1)^2, from the bits of n, never by adding up the terms before it.
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace toolbox::testing::falvero {
 
@@ -24,6 +26,20 @@ inline std::uint64_t Term(int n) {
     if ((n >> bit) & 1) a = std::exchange(b, a + b);
   }
   return a;
+}
+
+// Line n as the list shows it: "  n)" and the term in plain digits, eight
+// blanks after the parenthesis up to n = 9 and six from n = 10 on.
+inline std::string Line(int n) {
+  return "  " + std::to_string(n) + ")" + std::string(n <= 9 ? 8 : 6, ' ') +
+         std::to_string(Term(n));
+}
+
+// The 73 lines that one RUN appends.
+inline std::vector<std::string> Block() {
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 73; ++n) lines.push_back(Line(n));
+  return lines;
 }
 
 }  // namespace toolbox::testing::falvero

@@ -77,6 +77,12 @@ inline Triple EuclidTriple(const std::string& m, const std::string& n) {
   return {ToText(Add(mm, nn)), ToText(Subtract(mm, nn)), ToText(Multiply(Add(dm, dm), dn))};
 }
 
+// The list's one line for the triple: A^2 = B^2 + C^2, each term after the
+// blank that stands before a number.
+inline std::string Line(const Triple& t) {
+  return "    " + t.a + "^2   =    " + t.b + "^2   + " + t.c + "^2";
+}
+
 // Whether a^2 = b^2 + c^2 holds for the decimal texts.
 inline bool IsPythagorean(const Triple& t) {
   const Digits a = FromText(t.a), b = FromText(t.b), c = FromText(t.c);

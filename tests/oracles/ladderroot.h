@@ -9,7 +9,10 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "shown.h"
 
 namespace toolbox::testing::ladderroot {
 
@@ -63,6 +66,18 @@ inline std::vector<std::int64_t> RootQuotients(std::int64_t s) {
   if (quotients.size() < 2 || quotients.back() != 2 * quotients.front())
     throw std::logic_error("ladderroot oracle: period not found");
   return quotients;
+}
+
+// The list for s: a line each quotient, " a", the index, the gap (eight
+// blanks up to index 9, six from 10 on), "=", five blanks and the quotient.
+inline std::vector<std::string> Lines(std::int64_t s) {
+  std::vector<std::string> lines;
+  long long n = 0;
+  for (const std::int64_t a : RootQuotients(s)) {
+    const std::string gap(n > 9 ? 6 : 8, ' ');
+    lines.push_back(" a" + Shown(n++) + gap + "=     " + std::to_string(a));
+  }
+  return lines;
 }
 
 }  // namespace toolbox::testing::ladderroot

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shown.h"
+
 namespace toolbox::testing::marwick {
 
 __extension__ typedef unsigned __int128 Wide;
@@ -32,6 +34,19 @@ inline std::vector<std::string> Terms(std::uint64_t start) {
     terms.push_back(Digits(n));
     if (n == 1) return terms;
   }
+}
+
+// The list for start: a line each term, numbered from 1, the number after
+// three blanks and its own, then ")", then the term after 21, 19 or 17
+// blanks as the number has one, two or three digits or more.
+inline std::vector<std::string> Lines(std::uint64_t start) {
+  std::vector<std::string> lines;
+  long long k = 1;
+  for (const std::string& term : Terms(start)) {
+    const std::string gap(k > 99 ? 17 : k > 9 ? 19 : 21, ' ');
+    lines.push_back("   " + Shown(k++) + ")" + gap + term);
+  }
+  return lines;
 }
 
 }  // namespace toolbox::testing::marwick

@@ -1,13 +1,9 @@
 #pragma once
 
-// Orders modulo a prime by walking the powers one multiplication at a time,
-// and the items of a prime list panel from the sieve of oracle.h.
+// Orders modulo a prime by walking the powers one multiplication at a time.
 // Independent of the tools' own arithmetic.
 #include <cstdint>
 #include <string>
-#include <vector>
-
-#include "oracle.h"
 
 namespace toolbox::testing::order {
 
@@ -19,17 +15,9 @@ inline std::int64_t Order(std::int64_t a, std::int64_t p) {
   return r;
 }
 
-// The items a prime list panel shows: prefix, one blank and the digits of
-// every prime n from first to last (first odd), in increasing order; no even
-// candidate, so no 2.
-inline std::vector<std::string> PrimeListItems(std::int64_t first, std::int64_t last,
-                                               const std::string& prefix) {
-  const std::vector<bool> prime = Primality(first, last + 1);
-  std::vector<std::string> items;
-  for (std::int64_t n = first; n <= last; n += 2) {
-    if (prime[n - first]) items.push_back(prefix + " " + std::to_string(n));
-  }
-  return items;
+// Text4 after RUN: whether an order r modulo p makes A a primitive root.
+inline std::string Verdict(std::int64_t r, std::int64_t p) {
+  return r == p - 1 ? "PRIMITIVE ROOT !" : "A IS NOT A\r\nPRIMITIVE ROOT";
 }
 
 }  // namespace toolbox::testing::order

@@ -9,6 +9,9 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "shown.h"
 
 namespace toolbox::testing::rootratio {
 
@@ -44,6 +47,28 @@ inline std::string QuotientText(std::int64_t a, std::int64_t b) {
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   return text;
+}
+
+namespace detail {
+// The text padded with blanks up to column `column` (columns from 1).
+inline std::string ToColumn(std::string text, std::size_t column) {
+  if (text.size() < column - 1) text.resize(column - 1, ' ');
+  return text;
+}
+}  // namespace detail
+
+// The form after RUN: 11 empty lines, then the first 30 fractions a/b, " = "
+// at column 45 and the quotient at column 50, each number printed with a
+// blank before and after.
+inline std::vector<std::string> Table() {
+  std::vector<std::string> lines(11, "");
+  for (int k = 1; k <= 30; ++k) {
+    const auto [a, b] = Fraction(k);
+    const std::string fraction = "  " + Shown(a) + " /" + Shown(b) + " ";
+    lines.push_back(detail::ToColumn(detail::ToColumn(fraction, 45) + " = ", 50) + " " +
+                    QuotientText(a, b) + " ");
+  }
+  return lines;
 }
 
 }  // namespace toolbox::testing::rootratio

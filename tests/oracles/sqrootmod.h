@@ -4,7 +4,10 @@
 // residue, the squares built up by adding odd numbers. Independent of the
 // tools' own arithmetic.
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "shown.h"
 
 namespace toolbox::testing::sqrootmod {
 
@@ -19,6 +22,17 @@ inline std::vector<std::int64_t> SmallestRoots(std::int64_t p) {
     if (root[s] == 0) root[s] = x;
   }
   return root;
+}
+
+struct Boxes {
+  std::string verdict;      // Text3
+  std::string root, other;  // Text4, Text5: X and P - X, or "NO SOLUTION"
+};
+
+// What the tool shows for A modulo the prime p, given x = SmallestRoots(p)[A].
+inline Boxes Answer(std::int64_t p, std::int64_t x) {
+  if (x == 0) return {"A IS A QUADRATIC NON-RESIDUE OF P", "NO SOLUTION", "NO SOLUTION"};
+  return {"A IS A QUADRADIC RESIDUE OF P", Shown(x), Shown(p - x)};
 }
 
 }  // namespace toolbox::testing::sqrootmod

@@ -5,8 +5,11 @@
 // tool's congruence.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "shown.h"
 
 namespace toolbox::testing::zeph {
 
@@ -21,6 +24,19 @@ inline std::vector<Solution> PositiveSolutions(std::int64_t a, std::int64_t b, s
   }
   std::reverse(found.begin(), found.end());
   return found;
+}
+
+// The line of the solution (x, y), as the list shows it.
+inline std::string Line(std::int64_t x, std::int64_t y) {
+  return " x = " + Shown(x) + "     y = " + Shown(y);
+}
+
+// The list for these solutions: a line each, or " NO POSITIVE SOLUTION".
+inline std::vector<std::string> Lines(const std::vector<Solution>& solutions) {
+  std::vector<std::string> lines;
+  for (const auto& [x, y] : solutions) lines.push_back(Line(x, y));
+  if (lines.empty()) lines.push_back(" NO POSITIVE SOLUTION");
+  return lines;
 }
 
 }  // namespace toolbox::testing::zeph

@@ -26,9 +26,8 @@ const bool registered = Register({
         [](const Values& v, const Form& form) {
           static const std::vector<std::int64_t> sums = aliquot::SumTable();
           const aliquot::Sequence seq = aliquot::Follow(static_cast<std::int64_t>(v[0]), sums);
-          std::vector<std::string> terms;
-          for (const std::int64_t t : seq.terms) terms.push_back(Shown(t));
-          const std::string wrong = Compare("List1.items", form.Items("List1"), terms);
+          const std::string wrong =
+              Compare("List1.items", form.Items("List1"), aliquot::Items(seq));
           if (!wrong.empty()) return wrong;
           return Compare("Text2", form.Text("Text2"), seq.verdict);
         },

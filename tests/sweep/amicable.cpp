@@ -12,26 +12,14 @@ namespace {
 
 using namespace toolbox::sweep;
 
-struct Stretch {
-  const char* list;
-  std::int64_t first, last;  // the range that the caption names
-};
+using toolbox::testing::amicable::kStretches;
 
-// The captions' ranges, not the shorter stretches the scans walk: no amicable
-// number lies from 20001 to 60000 or from 90001 to 99999, so each list must
-// still hold every amicable number its caption names.
-constexpr Stretch kStretches[] = {
-    {"List1", 1, 9999}, {"List2", 10001, 19999}, {"List3", 20001, 69999}, {"List4", 70001, 99999}};
-
+// The lines of each stretch's list, worked out once.
 const std::vector<std::string>& Lines(int stretch) {
   static const std::vector<std::vector<std::string>> lines = [] {
     std::vector<std::vector<std::string>> all;
-    for (const Stretch& s : kStretches) {
-      std::vector<std::string> list;
-      for (const auto& [a, b] : toolbox::testing::amicable::AmicableNumbers(s.first, s.last))
-        list.push_back(Shown(a) + "      " + Shown(b));
-      all.push_back(list);
-    }
+    for (const auto& s : kStretches)
+      all.push_back(toolbox::testing::amicable::Lines(s.first, s.last));
     return all;
   }();
   return lines[stretch];
@@ -53,17 +41,17 @@ const bool registered = Register({
     .tool = "amicable",
     .inputs = {},
     .run = "",
-    .scans = {{"Command1", [](const Form& form) { return CheckAfterScan(0, form); }},
-              {"Command2", [](const Form& form) { return CheckAfterScan(1, form); }},
-              {"Command3", [](const Form& form) { return CheckAfterScan(2, form); }},
-              {"Command4", [](const Form& form) { return CheckAfterScan(3, form); }}},
+    .scans = {{kStretches[0].button, [](const Form& form) { return CheckAfterScan(0, form); }},
+              {kStretches[1].button, [](const Form& form) { return CheckAfterScan(1, form); }},
+              {kStretches[2].button, [](const Form& form) { return CheckAfterScan(2, form); }},
+              {kStretches[3].button, [](const Form& form) { return CheckAfterScan(3, form); }}},
     .others = {"Command5"},
     .exit = "Command6",
     .messages = {},
     .rule = nullptr,
     .checkOther =
         [](const std::string&, const Form& form) {
-          for (const Stretch& s : kStretches) {
+          for (const auto& s : kStretches) {
             const std::string wrong =
                 Compare(std::string(s.list) + ".items after CLEAR", form.Items(s.list), {});
             if (!wrong.empty()) return wrong;

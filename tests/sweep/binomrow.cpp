@@ -29,10 +29,8 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
-          std::string row;
-          for (const std::uint64_t c : toolbox::testing::binomrow::Row(static_cast<int>(Row(v[0]))))
-            row += "  " + std::to_string(c);
-          return Compare("txtDisp", form.Text("txtDisp"), row);
+          return Compare("txtDisp", form.Text("txtDisp"),
+                         toolbox::testing::binomrow::RowText(static_cast<int>(Row(v[0]))));
         },
 });
 

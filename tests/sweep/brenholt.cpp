@@ -1,6 +1,6 @@
 // Every way of writing an even N in [4, 100000] as p + q with p <= q prime:
 // from a sieve.
-#include "oracle.h"
+#include "oracles/brenholt.h"
 #include "sweep/sweep.h"
 
 namespace {
@@ -24,14 +24,8 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
-          const auto n = static_cast<std::int64_t>(v[0]);
-          const std::vector<bool> prime = toolbox::testing::Primality(0, n + 1);
-          std::vector<std::string> want;
-          for (std::int64_t p = 2; p <= n / 2; ++p) {
-            if (prime[p] && prime[n - p])
-              want.push_back(" " + Shown(n) + "   =   " + Shown(p) + "   +   " + Shown(n - p));
-          }
-          return Compare("List1.items", form.Items("List1"), want);
+          return Compare("List1.items", form.Items("List1"),
+                         toolbox::testing::brenholt::Lines(static_cast<std::int64_t>(v[0])));
         },
 });
 

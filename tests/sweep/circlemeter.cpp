@@ -12,28 +12,6 @@ namespace {
 
 using namespace toolbox::sweep;
 
-// How many decimals the tool prints for N: the limbs go in groups of three,
-// twelve decimals for each group but the last, which prints one limb.
-std::size_t DecimalCount(long n) {
-  const long limbs = (n + 8) / 4 + 1, groups = limbs / 3;
-  return static_cast<std::size_t>(12 * (groups - 1) + 4);
-}
-
-std::vector<std::string> DigitLines(long n) {
-  static const std::string decimals = toolbox::testing::circlemeter::PiDecimals(10001);
-  const std::size_t count = DecimalCount(n);
-  const std::string digits = toolbox::testing::circlemeter::RoundDecimals(decimals, count);
-  std::vector<std::string> lines = {" pi ~ 3. ..."};
-  std::string line = " ";
-  for (std::size_t i = 0; i + 4 < count; i += 3) {
-    line += digits.substr(i, 3) + " ";
-    if ((i + 3) % 60 == 0) lines.push_back(line), line = " ";
-  }
-  lines.push_back(line + digits.substr(count - 4, 3) + " " + digits.substr(count - 1));
-  lines.push_back("");
-  return lines;
-}
-
 const bool registered = Register({
     .tool = "circlemeter",
     .inputs = {{.box = "Text1", .lo = 1, .hi = 10000}},
@@ -48,7 +26,7 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
-          const long n = static_cast<long>(v[0]);
+          const int n = static_cast<int>(v[0]);
           std::string wrong = Compare("Text1", form.Text("Text1"), std::to_string(n));
           std::vector<std::string> printed = form.Printed("Picture1");
           if (wrong.empty() && !printed.empty()) {
@@ -57,7 +35,10 @@ const bool registered = Register({
             if (!time.starts_with(" Computation time: ") || !time.ends_with(" seconds"))
               wrong = "the last line of Picture1 is \"" + time + "\", not the time";
           }
-          if (wrong.empty()) wrong = Compare("Picture1.printed", printed, DigitLines(n));
+          if (wrong.empty()) {
+            wrong =
+                Compare("Picture1.printed", printed, toolbox::testing::circlemeter::DigitLines(n));
+          }
           if (wrong.empty()) wrong = Compare("Picture2.printed", form.Printed("Picture2"), {});
           return wrong;
         },

@@ -1,22 +1,12 @@
 // The prime factors of N in [1, 1111111111], printed eight lines down as
-// " 2 * 2 * 3 ": from the sieve's smallest factors, divided out in turn.
-#include "oracle.h"
+// " 2 * 2 * 3 ": by dividing out the sieve's primes up to the root of the
+// bound.
+#include "oracles/decompose.h"
 #include "sweep/sweep.h"
 
 namespace {
 
 using namespace toolbox::sweep;
-
-std::string Product(std::int64_t n) {
-  if (n == 1) return " 1 ";
-  std::string text;
-  while (n > 1) {
-    const std::int64_t p = toolbox::testing::SmallestFactors(n, n + 1)[0];
-    text += (text.empty() ? "" : "*") + Shown(p) + " ";
-    n /= p;
-  }
-  return text;
-}
 
 const bool registered = Register({
     .tool = "decompose",
@@ -32,9 +22,8 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
-          std::vector<std::string> want(8, "");
-          want.push_back(Product(static_cast<std::int64_t>(v[0])));
-          return Compare("Form1.printed", form.Printed(), want);
+          return Compare("Form1.printed", form.Printed(),
+                         toolbox::testing::decompose::Printed(static_cast<std::int64_t>(v[0])));
         },
 });
 

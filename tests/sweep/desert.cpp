@@ -1,31 +1,12 @@
 // The widest run of non-primes in [A, B], A and B up to 10000000, B - A at
 // most 100000: from a sieve, measured from A raised to odd (from the prime 2
 // when A is 1 or 2), the first of several widest runs.
-#include "oracle.h"
+#include "oracles/desert.h"
 #include "sweep/sweep.h"
 
 namespace {
 
 using namespace toolbox::sweep;
-
-std::string Sentence(std::int64_t a, std::int64_t b) {
-  const std::vector<bool> prime = toolbox::testing::Primality(a, b + 1);
-  const std::int64_t start = a <= 2 ? 2 : (a % 2 == 0 ? a + 1 : a);
-  std::int64_t previous = start, gap = 0, lo = 0, hi = 0;
-  for (std::int64_t n = start + 1; n <= b; ++n) {
-    if (!prime[n - a]) continue;
-    if (n - previous > gap) gap = n - previous, lo = previous, hi = n;
-    previous = n;
-  }
-  if (gap > 0) {
-    return "BETWEEN" + Shown(lo) + " AND" + Shown(hi) + " THERE IS AN INTERVAL OF" +
-           Shown(gap - 1) + " NON-PRIMES";
-  }
-  const std::string range = "FROM" + Shown(a) + " TO" + Shown(b);
-  if (start <= b && prime[start - a])
-    return range + " THERE IS ONLY ONE PRIME NUMBER:" + Shown(start);
-  return range + " THERE IS NO PRIME NUMBER";
-}
 
 const bool registered = Register({
     .tool = "desert",
@@ -48,9 +29,9 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
-          return Compare(
-              "Text3", form.Text("Text3"),
-              Sentence(static_cast<std::int64_t>(v[0]), static_cast<std::int64_t>(v[1])));
+          return Compare("Text3", form.Text("Text3"),
+                         toolbox::testing::desert::Sentence(static_cast<std::int64_t>(v[0]),
+                                                            static_cast<std::int64_t>(v[1])));
         },
 });
 

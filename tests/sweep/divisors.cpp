@@ -21,16 +21,10 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
-          const auto divisors =
-              toolbox::testing::divisors::ProperDivisors(static_cast<std::int64_t>(v[0]));
-          std::vector<std::string> items;
-          long long sum = 0;
-          for (const std::int64_t d : divisors) items.push_back(" " + Shown(d)), sum += d;
-          std::string wrong = Compare("List1.items", form.Items("List1"), items);
-          if (wrong.empty())
-            wrong =
-                Compare("Text2", form.Text("Text2"), Shown(static_cast<long long>(items.size())));
-          if (wrong.empty()) wrong = Compare("Text3", form.Text("Text3"), Shown(sum));
+          const auto want = toolbox::testing::divisors::Answer(static_cast<std::int64_t>(v[0]));
+          std::string wrong = Compare("List1.items", form.Items("List1"), want.items);
+          if (wrong.empty()) wrong = Compare("Text2", form.Text("Text2"), want.count);
+          if (wrong.empty()) wrong = Compare("Text3", form.Text("Text3"), want.sum);
           return wrong;
         },
 });

@@ -27,14 +27,9 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
-          const auto k = static_cast<std::int64_t>(v[0]), l = static_cast<std::int64_t>(v[1]);
-          std::vector<std::string> lines;
-          for (const auto& [a, b] : toolbox::testing::elliptic::Solutions(k, l))
-            lines.push_back(Shown(k) + "    =    " + Shown(a) + "^2    -    " + Shown(b) + "^3");
-          if (lines.empty()) lines.push_back(" NO SOLUTION UP TO A =" + Shown(l));
-          lines.push_back(" ");
-          lines.push_back(" DONE !");
-          return Compare("List1.items", form.Items("List1"), lines);
+          return Compare("List1.items", form.Items("List1"),
+                         toolbox::testing::elliptic::Lines(static_cast<std::int64_t>(v[0]),
+                                                           static_cast<std::int64_t>(v[1])));
         },
 });
 

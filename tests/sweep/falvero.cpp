@@ -11,14 +11,7 @@ namespace {
 using namespace toolbox::sweep;
 
 const std::vector<std::string>& Block() {
-  static const std::vector<std::string> block = [] {
-    std::vector<std::string> lines;
-    for (int n = 1; n <= 73; ++n) {
-      lines.push_back("  " + std::to_string(n) + ")" + std::string(n <= 9 ? 8 : 6, ' ') +
-                      std::to_string(toolbox::testing::falvero::Term(n)));
-    }
-    return lines;
-  }();
+  static const std::vector<std::string> block = toolbox::testing::falvero::Block();
   return block;
 }
 

@@ -2,24 +2,18 @@
 // A = M^2 + N^2, B = M^2 - N^2, C = 2MN, every term exact in plain digits for
 // any M a number value holds (up to about 1.8E308), where double arithmetic
 // would round from 2^53 on and overflow near 1E154. The oracle multiplies the
-// exact decimal digits of M and N by hand.
+// exact decimal digits of M and N (GMP gives them) by hand.
 #include <cfloat>
-#include <cstdio>
 
+#include "oracles/exact_digits.h"
 #include "oracles/hypoten.h"
 #include "sweep/sweep.h"
 
 namespace {
 
 using namespace toolbox::sweep;
-
-// The exact decimal digits of a whole number value (the C library prints a
-// double's true digits, however many).
-std::string Digits(double whole) {
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.0f", whole);
-  return buffer;
-}
+using toolbox::testing::ExactDigits;
+namespace hypoten = toolbox::testing::hypoten;
 
 // N comes first so that M can be drawn above it: from N + 1 (and N itself,
 // which fails) up to distances that reach the top of the number range. N is
@@ -46,11 +40,8 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
-          const auto t = toolbox::testing::hypoten::EuclidTriple(Digits(v[1]), Digits(v[0]));
-          // Each term after the blank that stands before a number.
-          const std::string line =
-              "   " + (" " + t.a) + "^2   =   " + (" " + t.b) + "^2   +" + (" " + t.c) + "^2";
-          return Compare("List1.items", form.Items("List1"), {line});
+          const auto t = hypoten::EuclidTriple(ExactDigits(v[1]), ExactDigits(v[0]));
+          return Compare("List1.items", form.Items("List1"), {hypoten::Line(t)});
         },
 });
 

@@ -11,16 +11,6 @@ namespace {
 
 using namespace toolbox::sweep;
 
-std::vector<std::string> Lines(std::int64_t s) {
-  std::vector<std::string> lines;
-  long long n = 0;
-  for (const std::int64_t a : toolbox::testing::ladderroot::RootQuotients(s)) {
-    const std::string gap(n > 9 ? 6 : 8, ' ');
-    lines.push_back(" a" + Shown(n++) + gap + "=     " + std::to_string(a));
-  }
-  return lines;
-}
-
 const bool registered = Register({
     .tool = "ladderroot",
     .inputs = {{.box = "Text1", .lo = 2, .hi = 1000000}},
@@ -38,7 +28,7 @@ const bool registered = Register({
     .check =
         [](const Values& v, const Form& form) {
           return Compare("List1.items", form.Items("List1"),
-                         Lines(static_cast<std::int64_t>(v[0])));
+                         toolbox::testing::ladderroot::Lines(static_cast<std::int64_t>(v[0])));
         },
 });
 

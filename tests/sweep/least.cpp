@@ -3,6 +3,7 @@
 // powers of each candidate walked one by one. The prime list (3 to 49999,
 // five blanks before the digits) is empty or complete.
 #include "oracles/least.h"
+#include "oracles/prime_list.h"
 #include "sweep/sweep.h"
 
 namespace {
@@ -27,7 +28,7 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
-          static const std::vector<std::string> primes = order::PrimeListItems(3, 50000, "    ");
+          static const std::vector<std::string> primes = PrimeListItems(3, 50000, "    ");
           const auto p = static_cast<std::int64_t>(v[0]);
           std::string wrong =
               Compare("Text2", form.Text("Text2"), Shown(least::LeastNonResidue(p)));

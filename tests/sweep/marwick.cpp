@@ -8,16 +8,6 @@ namespace {
 
 using namespace toolbox::sweep;
 
-std::vector<std::string> Lines(std::uint64_t start) {
-  std::vector<std::string> lines;
-  long long k = 1;
-  for (const std::string& term : toolbox::testing::marwick::Terms(start)) {
-    const std::string spacer(k > 99 ? 16 : k > 9 ? 18 : 20, ' ');
-    lines.push_back("   " + Shown(k++) + ")" + spacer + " " + term);
-  }
-  return lines;
-}
-
 const bool registered = Register({
     .tool = "marwick",
     .inputs = {{.box = "Text1", .lo = 1, .hi = 1000000000}},
@@ -33,7 +23,7 @@ const bool registered = Register({
     .check =
         [](const Values& v, const Form& form) {
           return Compare("List1.items", form.Items("List1"),
-                         Lines(static_cast<std::uint64_t>(v[0])));
+                         toolbox::testing::marwick::Lines(static_cast<std::uint64_t>(v[0])));
         },
 });
 

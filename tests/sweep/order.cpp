@@ -2,6 +2,7 @@
 // primitive-root verdict: from the powers of A walked one by one. The prime
 // list (3 to 99991, two blanks before the digits) is empty or complete.
 #include "oracles/order.h"
+#include "oracles/prime_list.h"
 #include "sweep/sweep.h"
 
 namespace {
@@ -32,14 +33,11 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
-          static const std::vector<std::string> primes = order::PrimeListItems(3, 100000, " ");
+          static const std::vector<std::string> primes = PrimeListItems(3, 100000, " ");
           const auto a = static_cast<std::int64_t>(v[0]), p = static_cast<std::int64_t>(v[1]);
           const std::int64_t r = order::Order(a, p);
           std::string wrong = Compare("Text3", form.Text("Text3"), std::to_string(r));
-          if (wrong.empty()) {
-            wrong = Compare("Text4", form.Text("Text4"),
-                            r == p - 1 ? "PRIMITIVE ROOT !" : "A IS NOT A\r\nPRIMITIVE ROOT");
-          }
+          if (wrong.empty()) wrong = Compare("Text4", form.Text("Text4"), order::Verdict(r, p));
           if (wrong.empty() && !form.Items("List1").empty())
             wrong = Compare("List1.items", form.Items("List1"), primes);
           return wrong;

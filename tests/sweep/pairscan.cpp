@@ -1,21 +1,10 @@
 // Twenty twin-prime pairs from N on, N in [1, 99000000]: from a sieve.
-#include "oracle.h"
+#include "oracles/pairscan.h"
 #include "sweep/sweep.h"
 
 namespace {
 
 using namespace toolbox::sweep;
-
-std::vector<std::string> Pairs(std::int64_t n) {
-  std::vector<std::string> pairs;
-  const std::int64_t from = std::max<std::int64_t>(n, 2);
-  const std::vector<bool> prime = toolbox::testing::Primality(from, from + 200002);
-  for (std::int64_t k = from; pairs.size() < 20 && k < from + 200000; ++k) {
-    if (prime[k - from] && prime[k + 2 - from])
-      pairs.push_back("  " + Shown(k) + "     " + Shown(k + 2));
-  }
-  return pairs;
-}
 
 const bool registered = Register({
     .tool = "pairscan",
@@ -31,8 +20,10 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
+          // The 200000 numbers from N on hold twenty twin pairs wherever N lies.
+          const auto n = static_cast<std::int64_t>(v[0]);
           return Compare("List1.items", form.Items("List1"),
-                         Pairs(static_cast<std::int64_t>(v[0])));
+                         toolbox::testing::pairscan::Twins(n, n + 200002).LinesFrom(n));
         },
 });
 

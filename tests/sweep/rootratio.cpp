@@ -10,27 +10,6 @@ namespace {
 
 using namespace toolbox::sweep;
 
-// The text padded with blanks up to column `column` (columns from 1).
-std::string ToColumn(std::string text, std::size_t column) {
-  if (text.size() < column - 1) text.resize(column - 1, ' ');
-  return text;
-}
-
-const std::vector<std::string>& Table() {
-  static const std::vector<std::string> table = [] {
-    using namespace toolbox::testing::rootratio;
-    std::vector<std::string> lines(11, "");
-    for (int k = 1; k <= 30; ++k) {
-      const auto [a, b] = Fraction(k);
-      const std::string fraction = "  " + Shown(a) + " /" + Shown(b) + " ";
-      lines.push_back(ToColumn(ToColumn(fraction, 45) + " = ", 50) + " " + QuotientText(a, b) +
-                      " ");
-    }
-    return lines;
-  }();
-  return table;
-}
-
 const bool registered = Register({
     .tool = "rootratio",
     .inputs = {},
@@ -39,8 +18,10 @@ const bool registered = Register({
     .exit = "Command2",
     .messages = {},
     .rule = [](const Values&) -> std::string { return ""; },
-    .check = [](const Values&,
-                const Form& form) { return Compare("Form1.printed", form.Printed(), Table()); },
+    .check =
+        [](const Values&, const Form& form) {
+          return Compare("Form1.printed", form.Printed(), toolbox::testing::rootratio::Table());
+        },
     .checkOther =
         [](const std::string&, const Form& form) {
           return Compare("Form1.printed after CLEAR", form.Printed(), {});

@@ -3,7 +3,7 @@
 // 9973 and 10007 to 99991, three blanks before the digits) are each empty or
 // complete.
 #include "oracles/sqrootmod.h"
-#include "oracles/order.h"
+#include "oracles/prime_list.h"
 #include "sweep/sweep.h"
 
 namespace {
@@ -34,17 +34,13 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
-          static const std::vector<std::string> low = order::PrimeListItems(3, 10000, "  "),
-                                                high = order::PrimeListItems(10001, 100000, "  ");
+          static const std::vector<std::string> low = PrimeListItems(3, 10000, "  "),
+                                                high = PrimeListItems(10001, 100000, "  ");
           const auto a = static_cast<std::int64_t>(v[0]), p = static_cast<std::int64_t>(v[1]);
-          const std::int64_t x = sqrootmod::SmallestRoots(p)[a];
-          std::string wrong =
-              Compare("Text3", form.Text("Text3"),
-                      x ? "A IS A QUADRADIC RESIDUE OF P" : "A IS A QUADRATIC NON-RESIDUE OF P");
-          if (wrong.empty())
-            wrong = Compare("Text4", form.Text("Text4"), x ? Shown(x) : "NO SOLUTION");
-          if (wrong.empty())
-            wrong = Compare("Text5", form.Text("Text5"), x ? Shown(p - x) : "NO SOLUTION");
+          const auto want = sqrootmod::Answer(p, sqrootmod::SmallestRoots(p)[a]);
+          std::string wrong = Compare("Text3", form.Text("Text3"), want.verdict);
+          if (wrong.empty()) wrong = Compare("Text4", form.Text("Text4"), want.root);
+          if (wrong.empty()) wrong = Compare("Text5", form.Text("Text5"), want.other);
           if (wrong.empty() && !form.Items("List1").empty())
             wrong = Compare("List1.items", form.Items("List1"), low);
           if (wrong.empty() && !form.Items("List2").empty())

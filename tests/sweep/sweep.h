@@ -9,7 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "shown.h"
+
 namespace toolbox::sweep {
+
+// A whole number as NumberText writes it (a blank, then the digits; "-" for a
+// negative number in place of the blank): the tests' own, shared with the
+// checks.
+using toolbox::testing::Shown;
 
 // An input box and the values its rules accept, [lo, hi]. A box whose span is
 // bounded by another box's value names that box and the widest accepted
@@ -62,7 +69,9 @@ struct Profile {
   // After a click of one of `others` (CLEAR): "" when the form is as that
   // button leaves it, otherwise what differs. May be empty (no check).
   std::function<std::string(const std::string& button, const Form&)> checkOther = nullptr;
-  // A click that takes longer is a hang.
+  // A click that takes longer is a fault. (The dump that follows a click has
+  // a generous limit of its own: writing a long list is the driver's work,
+  // not the tool's.)
   double maxSeconds = 20;
 };
 
@@ -75,9 +84,6 @@ const std::vector<Profile>& Profiles();
 std::string Compare(const std::string& what, const std::string& got, const std::string& want);
 std::string Compare(const std::string& what, const std::vector<std::string>& got,
                     const std::vector<std::string>& want);
-// A whole number as NumberText writes it: a blank, then the digits ("-" for a
-// negative number in place of the blank).
-std::string Shown(long long n);
 bool IsWhole(double x);
 // Whether the whole number n >= 0 is prime, from the tests' own sieve.
 bool IsPrime(double n);

@@ -14,12 +14,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
-#include <optional>
+#include <limits>
 #include <random>
-#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "oracle.h"
 #include "runtime/number_text.h"
@@ -56,7 +58,6 @@ std::string Compare(const std::string& what, const std::vector<std::string>& got
   return "";
 }
 
-std::string Shown(long long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 bool IsWhole(double x) { return std::floor(x) == x; }
 
 bool IsPrime(double n) {
@@ -158,9 +159,16 @@ class Texts {
   std::mt19937_64 random_;
 };
 
+// The longest wait for a dump. Writing the form is the driver's work and
+// depends on no tool: the longest, a ten-million-line list, takes some 25 s
+// in a Release build and several times that under the sanitizers.
+constexpr double kDumpSeconds = 600;
+
 // formdriver running one tool, line by line.
 class Driver {
  public:
+  // timeout: the longest wait for the answer to a click and for the end of
+  // the program.
   Driver(const std::string& tool, double timeout) : timeout_(timeout) {
     process_.start(FORMDRIVER, {QString::fromStdString(tool)});
     if (!process_.waitForStarted(30000)) throw Fault("formdriver did not start");
@@ -176,34 +184,13 @@ class Driver {
     process_.write((line + "\n").c_str());
   }
 
-  // The next JSON line; a Fault when the driver died or kept silent. The
-  // bytes are gathered here and only the new ones searched for the line's
-  // end, so a dump of millions of lines is read in linear time.
-  QJsonObject Next() {
-    const auto start = std::chrono::steady_clock::now();
-    qsizetype end;
-    while ((end = buffer_.indexOf('\n', searched_)) < 0) {
-      searched_ = buffer_.size();
-      const double waited =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (process_.state() == QProcess::NotRunning) {
-        buffer_ += process_.readAllStandardOutput();
-        if (buffer_.indexOf('\n', searched_) >= 0) continue;
-        throw Fault("formdriver died (" + Exit() + ")");
-      }
-      if (waited > timeout_) {
-        throw Fault("no answer within " + std::to_string(timeout_) + " s (a hang)");
-      }
-      process_.waitForReadyRead(100);
-      buffer_ += process_.readAllStandardOutput();
-    }
-    const QByteArray line = buffer_.left(end);
-    buffer_.remove(0, end + 1);
-    searched_ = 0;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-    if (!document.isObject()) throw Fault("not a JSON line: " + line.left(2000).toStdString());
-    return document.object();
+  // The next JSON line after a click.
+  QJsonObject Next() { return NextWithin(timeout_); }
+
+  // The form as it is now.
+  QJsonObject Dump() {
+    Send("dump");
+    return NextWithin(kDumpSeconds);
   }
 
   // The session ends: at EXIT the driver has written its end and quits.
@@ -218,6 +205,36 @@ class Driver {
   const std::string& Script() const { return script_; }
 
  private:
+  // The next JSON line; a Fault when the driver died or kept silent for
+  // `timeout` seconds. The bytes are gathered here and only the new ones
+  // searched for the line's end, so a dump of millions of lines is read in
+  // linear time.
+  QJsonObject NextWithin(double timeout) {
+    const auto start = std::chrono::steady_clock::now();
+    qsizetype end;
+    while ((end = buffer_.indexOf('\n', searched_)) < 0) {
+      searched_ = buffer_.size();
+      const double waited =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (process_.state() == QProcess::NotRunning) {
+        buffer_ += process_.readAllStandardOutput();
+        if (buffer_.indexOf('\n', searched_) >= 0) continue;
+        throw Fault("formdriver died (" + Exit() + ")");
+      }
+      if (waited > timeout) {
+        throw Fault("no answer within " + std::to_string(timeout) + " s (a hang)");
+      }
+      process_.waitForReadyRead(100);
+      buffer_ += process_.readAllStandardOutput();
+    }
+    const QByteArray line = buffer_.left(end);
+    buffer_.remove(0, end + 1);
+    searched_ = 0;
+    const QJsonDocument document = QJsonDocument::fromJson(line);
+    if (!document.isObject()) throw Fault("not a JSON line: " + line.left(2000).toStdString());
+    return document.object();
+  }
+
   std::string Exit() {
     std::string text = process_.exitStatus() == QProcess::CrashExit
                            ? "crashed"
@@ -255,6 +272,52 @@ Form ReadForm(const QJsonObject& dump) {
   return form;
 }
 
+// What formdriver wrote for one click: the messages the handler showed, in
+// order, then either the click's end with the handler's time or the end of
+// the program.
+struct Clicked {
+  struct Message {
+    std::string text, title;
+  };
+  std::vector<Message> messages;
+  bool ended = false;
+  double seconds = 0;
+};
+
+// Clicks the button and reads what the driver wrote for it; a Fault for any
+// other line.
+Clicked ClickAndRead(Driver& driver, const std::string& button) {
+  driver.Send("click " + button);
+  Clicked clicked;
+  for (;;) {
+    const QJsonObject line = driver.Next();
+    const QString event = line["event"].toString();
+    if (event == "message") {
+      clicked.messages.push_back(
+          {line["text"].toString().toStdString(), line["title"].toString().toStdString()});
+    } else if (event == "click" && line["control"].toString().toStdString() == button) {
+      clicked.seconds = line["seconds"].toDouble();
+      return clicked;
+    } else if (event == "end") {
+      clicked.ended = true;
+      return clicked;
+    } else {
+      throw Fault("unexpected line " +
+                  QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString());
+    }
+  }
+}
+
+// The first fault of a sweep, with the script that led to it; the sweep's
+// exit status.
+int Report(const std::string& sweep, const std::string& tool, int session, std::uint64_t seed,
+           const Fault& fault, const std::string& script) {
+  std::cerr << sweep << ": session " << session << " (seed " << seed << "): " << fault.what()
+            << "\nthe script so far, for formdriver " << tool << ":\n"
+            << script;
+  return 1;
+}
+
 struct Tally {
   long sessions = 0, steps = 0, typed = 0, clicks = 0, accepted = 0, refused = 0;
   double longest = 0;
@@ -270,8 +333,7 @@ class Session {
         driver_(profile.tool, profile.maxSeconds + 10) {}
 
   void Run(int steps) {
-    driver_.Send("dump");
-    const QJsonObject first = driver_.Next();
+    const QJsonObject first = driver_.Dump();
     title_ = first["title"].toString().toStdString();
     form_ = ReadForm(first);
     for (int step = 0; step < steps; ++step) {
@@ -290,9 +352,9 @@ class Session {
       }
     }
     if (Pick(2) == 0) {
-      driver_.Send("click " + profile_.exit);
-      const QJsonObject end = driver_.Next();
-      if (end["event"] != "end") throw Fault("EXIT did not end the program");
+      const Clicked clicked = ClickAndRead(driver_, profile_.exit);
+      if (!clicked.messages.empty()) throw Fault("EXIT showed a message");
+      if (!clicked.ended) throw Fault("EXIT did not end the program");
       driver_.ExpectExit();
     }
   }
@@ -314,35 +376,21 @@ class Session {
 
   // Clicks and returns the messages the click showed, then reads the form.
   std::vector<std::string> Click(const std::string& button) {
-    driver_.Send("click " + button);
     ++tally_.clicks;
+    const Clicked clicked = ClickAndRead(driver_, button);
     std::vector<std::string> messages;
-    for (;;) {
-      const QJsonObject line = driver_.Next();
-      const QString event = line["event"].toString();
-      if (event == "message") {
-        const std::string text = line["text"].toString().toStdString();
-        if (std::find(profile_.messages.begin(), profile_.messages.end(), text) ==
-            profile_.messages.end())
-          throw Fault("message not in the tool's list: \"" + text + "\"");
-        if (line["title"].toString().toStdString() != title_)
-          throw Fault("message titled \"" + line["title"].toString().toStdString() + "\"");
-        messages.push_back(text);
-      } else if (event == "click" && line["control"].toString().toStdString() == button) {
-        const double seconds = line["seconds"].toDouble();
-        tally_.longest = std::max(tally_.longest, seconds);
-        if (seconds > profile_.maxSeconds)
-          throw Fault("the click took " + std::to_string(seconds) + " s");
-        break;
-      } else if (event == "end") {
-        throw Fault("the program ended at a click of " + button);
-      } else {
-        throw Fault("unexpected line " +
-                    QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString());
-      }
+    for (const Clicked::Message& message : clicked.messages) {
+      if (std::find(profile_.messages.begin(), profile_.messages.end(), message.text) ==
+          profile_.messages.end())
+        throw Fault("message not in the tool's list: \"" + message.text + "\"");
+      if (message.title != title_) throw Fault("message titled \"" + message.title + "\"");
+      messages.push_back(message.text);
     }
-    driver_.Send("dump");
-    form_ = ReadForm(driver_.Next());
+    if (clicked.ended) throw Fault("the program ended at a click of " + button);
+    tally_.longest = std::max(tally_.longest, clicked.seconds);
+    if (clicked.seconds > profile_.maxSeconds)
+      throw Fault("the click took " + std::to_string(clicked.seconds) + " s");
+    form_ = ReadForm(driver_.Dump());
     if (button != profile_.run && !messages.empty()) throw Fault(button + " showed a message");
     return messages;
   }
@@ -421,10 +469,9 @@ int Blind(const std::string& tool, int sessions, int steps, std::uint64_t seed) 
   for (int s = 0; s < sessions; ++s) {
     Driver driver(tool, 40);
     try {
-      driver.Send("dump");
       std::vector<Input> boxes;
       std::vector<std::string> buttons;
-      for (const QJsonValue& value : driver.Next()["controls"].toArray()) {
+      for (const QJsonValue& value : driver.Dump()["controls"].toArray()) {
         const QJsonObject control = value.toObject();
         const std::string name = control["name"].toString().toStdString();
         if (control["type"] == "TextBox") boxes.push_back({.box = name, .lo = 0, .hi = 1e7});
@@ -434,37 +481,25 @@ int Blind(const std::string& tool, int sessions, int steps, std::uint64_t seed) 
       }
       for (int step = 0; step < steps && !buttons.empty(); ++step) {
         if (!boxes.empty() && pick(2) == 0) {
-          driver.Send("type " + boxes[pick(boxes.size())].box + " " +
-                      texts.For(boxes[pick(boxes.size())], {}));
+          const Input& box = boxes[pick(boxes.size())];
+          driver.Send("type " + box.box + " " + texts.For(box, {}));
           continue;
         }
         const std::string button = buttons[pick(buttons.size())];
-        driver.Send("click " + button);
         ++clicks;
-        std::vector<std::string> shown;
-        bool ended = false;
-        for (;;) {
-          const QJsonObject line = driver.Next();
-          if (line["event"] == "message") shown.push_back(line["text"].toString().toStdString());
-          if (line["event"] == "click") break;
-          if (line["event"] == "end") {
-            ended = true;
-            break;
-          }
+        const Clicked clicked = ClickAndRead(driver, button);
+        messages += static_cast<long>(clicked.messages.size());
+        if (clicked.ended && !clicked.messages.empty()) {
+          throw Fault("the program ended after the message \"" + clicked.messages.back().text +
+                      "\"");
         }
-        messages += static_cast<long>(shown.size());
-        if (ended && !shown.empty())
-          throw Fault("the program ended after the message \"" + shown.back() + "\"");
-        if (ended) {
+        if (clicked.ended) {
           exits.push_back(button);
           break;
         }
       }
     } catch (const Fault& fault) {
-      std::cerr << "sweep --blind " << tool << ": session " << s << " (seed " << seed
-                << "): " << fault.what() << "\nthe script so far, for formdriver " << tool << ":\n"
-                << driver.Script();
-      return 1;
+      return Report("sweep --blind " + tool, tool, s, seed, fault, driver.Script());
     }
   }
   const double seconds =
@@ -484,11 +519,7 @@ int Sweep(const Profile& profile, int sessions, int steps, std::uint64_t seed) {
     try {
       session.Run(steps);
     } catch (const Fault& fault) {
-      std::cerr << "sweep " << profile.tool << ": session " << s << " (seed " << seed
-                << "): " << fault.what() << "\nthe script so far, for formdriver " << profile.tool
-                << ":\n"
-                << session.Script();
-      return 1;
+      return Report("sweep " + profile.tool, profile.tool, s, seed, fault, session.Script());
     }
     ++tally.sessions;
   }
@@ -503,44 +534,69 @@ int Sweep(const Profile& profile, int sessions, int steps, std::uint64_t seed) {
   return 0;
 }
 
+// A mistake in the command line: what is wrong, then the usage, on standard
+// error; exit status 2.
+int Usage(const std::string& wrong) {
+  if (!wrong.empty()) std::cerr << "sweep: " << wrong << '\n';
+  std::cerr << "usage: sweep [--blind] TOOL|--list [--sessions N] [--steps M] [--seed S]\n";
+  return 2;
+}
+
+// The whole of `text`, digits only, read as a number that fits T; false
+// when it is not one.
+template <typename T>
+bool ReadCount(const std::string& text, T& value) {
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  try {
+    const unsigned long long read = std::stoull(text);
+    if (read > static_cast<unsigned long long>(std::numeric_limits<T>::max())) return false;
+    value = static_cast<T>(read);
+    return true;
+  } catch (const std::out_of_range&) {
+    return false;
+  }
+}
+
 }  // namespace
 }  // namespace toolbox::sweep
 
 int main(int argc, char** argv) {
   using namespace toolbox::sweep;
   QCoreApplication app(argc, argv);
-  if (argc < 2) {
-    std::cerr << "usage: sweep [--blind] TOOL|--list [--sessions N] [--steps M] [--seed S]\n";
-    return 2;
-  }
-  const bool blind = std::string(argv[1]) == "--blind";
-  if (blind) ++argv, --argc;
-  if (argc < 2) return 2;
-  const std::string tool = argv[1];
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool blind = !args.empty() && args[0] == "--blind";
+  if (blind) args.erase(args.begin());
+  if (args.empty()) return Usage(blind ? "--blind needs a tool" : "");
+  const std::string tool = args[0];
   if (tool == "--list") {
     for (const Profile& profile : Profiles()) std::cout << profile.tool << '\n';
     return 0;
   }
   int sessions = 20, steps = 60;
   std::uint64_t seed = 1;
-  for (int i = 2; i + 1 < argc; i += 2) {
-    const std::string option = argv[i];
-    if (option == "--sessions")
-      sessions = std::stoi(argv[i + 1]);
-    else if (option == "--steps")
-      steps = std::stoi(argv[i + 1]);
-    else if (option == "--seed")
-      seed = std::stoull(argv[i + 1]);
-    else {
-      std::cerr << "sweep: unknown option " << option << '\n';
-      return 2;
-    }
+  for (std::size_t i = 1; i < args.size(); i += 2) {
+    const std::string& option = args[i];
+    if (option != "--sessions" && option != "--steps" && option != "--seed")
+      return Usage("unknown option " + option);
+    if (i + 1 == args.size()) return Usage(option + " needs a value");
+    const std::string& value = args[i + 1];
+    const bool read = option == "--sessions" ? ReadCount(value, sessions)
+                      : option == "--steps"  ? ReadCount(value, steps)
+                                             : ReadCount(value, seed);
+    if (!read) return Usage(option + " takes a whole number, not \"" + value + "\"");
   }
-  if (!blind) {
-    for (const Profile& profile : Profiles()) {
-      if (profile.tool == tool) return Sweep(profile, sessions, steps, seed);
+  try {
+    if (!blind) {
+      for (const Profile& profile : Profiles()) {
+        if (profile.tool == tool) return Sweep(profile, sessions, steps, seed);
+      }
     }
+    // A tool without a profile yet is swept blind.
+    return Blind(tool, sessions, steps, seed);
+  } catch (const Fault& fault) {  // formdriver did not start
+    std::cerr << "sweep " << tool << ": " << fault.what() << '\n';
+    return 1;
   }
-  // A tool without a profile yet is swept blind.
-  return Blind(tool, sessions, steps, seed);
 }

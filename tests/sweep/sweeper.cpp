@@ -1,6 +1,6 @@
 // Every prime of [L, U], L in [0, 1000000000], U - L at most 10000, and
 // their count: from a sieve.
-#include "oracle.h"
+#include "oracles/sweeper.h"
 #include "sweep/sweep.h"
 
 namespace {
@@ -28,11 +28,8 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
-          const auto l = static_cast<std::int64_t>(v[0]), u = static_cast<std::int64_t>(v[1]);
-          const std::vector<bool> prime = toolbox::testing::Primality(l, u + 1);
-          std::vector<std::string> want;
-          for (std::int64_t k = l; k <= u; ++k)
-            if (prime[k - l]) want.push_back(" " + Shown(k));
+          const std::vector<std::string> want = toolbox::testing::sweeper::Lines(
+              static_cast<std::int64_t>(v[0]), static_cast<std::int64_t>(v[1]));
           const std::string wrong = Compare("List1.items", form.Items("List1"), want);
           if (!wrong.empty()) return wrong;
           return Compare("Text3", form.Text("Text3"), std::to_string(want.size()));

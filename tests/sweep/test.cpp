@@ -1,4 +1,5 @@
 // The primality test: N in [2, 9999999999]; its smallest divisor from a sieve.
+#include "oracles/test.h"
 #include "oracle.h"
 #include "sweep/sweep.h"
 
@@ -21,12 +22,9 @@ const bool registered = Register({
     .check =
         [](const Values& v, const Form& form) {
           const auto n = static_cast<std::int64_t>(v[0]);
-          const std::int64_t factor = toolbox::testing::SmallestFactors(n, n + 1)[0];
-          const std::string want = factor == n ? "PRIME NUMBER"
-                                   : factor == 2
-                                       ? "NOT A PRIME NUMBER : DIVISIBLE BY 2"
-                                       : "NOT A PRIME NUMBER: DIVISIBLE BY" + Shown(factor);
-          return Compare("Text2", form.Text("Text2"), want);
+          return Compare(
+              "Text2", form.Text("Text2"),
+              toolbox::testing::test::Verdict(n, toolbox::testing::SmallestFactors(n, n + 1)[0]));
         },
 });
 

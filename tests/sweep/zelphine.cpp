@@ -1,22 +1,11 @@
 // Primes p of [A, B] with 2p + 1 prime, A in [1, 99999999], B - A at most
 // 10000: from sieves of [A, B] and [2A + 1, 2B + 1].
-#include "oracle.h"
+#include "oracles/zelphine.h"
 #include "sweep/sweep.h"
 
 namespace {
 
 using namespace toolbox::sweep;
-
-std::vector<std::string> Entries(std::int64_t a, std::int64_t b) {
-  const std::vector<bool> prime = toolbox::testing::Primality(a, b + 1);
-  const std::vector<bool> partner = toolbox::testing::Primality(2 * a + 1, 2 * b + 2);
-  std::vector<std::string> entries;
-  for (std::int64_t p = a; p <= b; ++p) {
-    if (prime[p - a] && partner[2 * (p - a)])
-      entries.push_back(" " + Shown(p) + "               " + Shown(2 * p + 1));
-  }
-  return entries;
-}
 
 const bool registered = Register({
     .tool = "zelphine",
@@ -39,7 +28,8 @@ const bool registered = Register({
     .check =
         [](const Values& v, const Form& form) {
           return Compare("List1.items", form.Items("List1"),
-                         Entries(static_cast<std::int64_t>(v[0]), static_cast<std::int64_t>(v[1])));
+                         toolbox::testing::zelphine::Lines(static_cast<std::int64_t>(v[0]),
+                                                           static_cast<std::int64_t>(v[1])));
         },
 });
 

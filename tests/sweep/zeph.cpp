@@ -11,14 +11,11 @@
 namespace {
 
 using namespace toolbox::sweep;
+namespace zeph = toolbox::testing::zeph;
 
 constexpr std::size_t kFull = 100000;  // lists up to this long are compared line by line
 constexpr std::size_t kEnds = 1000;    // lines compared at each end of a longer list
 constexpr std::size_t kSample = 5000;  // lines sampled evenly between the ends
-
-std::string Line(std::int64_t x, std::int64_t y) {
-  return " x = " + Shown(x) + "     y = " + Shown(y);
-}
 
 const bool registered = Register({
     .tool = "zeph",
@@ -42,16 +39,12 @@ const bool registered = Register({
     },
     .check =
         [](const Values& v, const Form& form) {
-          const auto solutions = toolbox::testing::zeph::PositiveSolutions(
-              static_cast<std::int64_t>(v[0]), static_cast<std::int64_t>(v[1]),
-              static_cast<std::int64_t>(v[2]));
+          const auto solutions = zeph::PositiveSolutions(static_cast<std::int64_t>(v[0]),
+                                                         static_cast<std::int64_t>(v[1]),
+                                                         static_cast<std::int64_t>(v[2]));
           const std::vector<std::string>& items = form.Items("List1");
-          if (solutions.size() <= kFull) {
-            std::vector<std::string> lines;
-            for (const auto& [x, y] : solutions) lines.push_back(Line(x, y));
-            if (lines.empty()) lines.push_back(" NO POSITIVE SOLUTION");
-            return Compare("List1.items", items, lines);
-          }
+          if (solutions.size() <= kFull)
+            return Compare("List1.items", items, zeph::Lines(solutions));
           if (items.size() != solutions.size()) {
             return "List1 has " + std::to_string(items.size()) + " lines, not " +
                    std::to_string(solutions.size());
@@ -63,15 +56,11 @@ const bool registered = Register({
           for (std::size_t i = kEnds; i < n - kEnds; i += stride) sample.push_back(i);
           for (const std::size_t i : sample) {
             const std::string wrong = Compare("List1.items[" + std::to_string(i) + "]", items[i],
-                                              Line(solutions[i].first, solutions[i].second));
+                                              zeph::Line(solutions[i].first, solutions[i].second));
             if (!wrong.empty()) return wrong;
           }
           return std::string();
         },
-    // The click itself takes under a second; the dump of a ten-million-line
-    // list after it takes formdriver some seconds to write, several times
-    // that in the sanitizer build.
-    .maxSeconds = 120,
 });
 
 }  // namespace
