@@ -4,7 +4,7 @@
 #include <iomanip>
 #include <iostream>
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 #include "driver/session.h"
 
 int main(int argc, char** argv) {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "driver/host.h"
 #include "forms/description.h"
-#include "forms/host.h"
 
 namespace toolbox::driver {
 

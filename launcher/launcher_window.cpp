@@ -16,7 +16,7 @@
 #include <string_view>
 #include <utility>
 
-#include "forms/credit.h"
+#include "suite/suite.h"
 #include "launcher/program_filter.h"
 
 namespace toolbox::launcher {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "catalogue_list.h"
+#include "catalogue/catalogue_list.h"
 #include "launcher/program_locator.h"
 
 class QLabel;

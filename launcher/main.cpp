@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "catalogue_list.h"
+#include "catalogue/catalogue_list.h"
 #include "launcher/launcher_window.h"
 
 int main(int argc, char** argv) {

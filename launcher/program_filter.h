@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue_list.h"
+#include "catalogue/catalogue_list.h"
 
 namespace toolbox::launcher {
 

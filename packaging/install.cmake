@@ -45,13 +45,8 @@ toolbox_icon(icon_toolbox ${packaging_dir}/number-theory-toolbox.svg ${TOOLBOX_S
 
 # The entries are written at install time, when the prefix is known: the
 # generated script below holds one call per program, with what the
-# catalogue says the program answers.
-# An edit of the list configures anew, so the entries never go stale.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                                       ${CMAKE_SOURCE_DIR}/shell/catalogue_list.cpp)
-file(READ ${CMAKE_SOURCE_DIR}/shell/catalogue_list.cpp catalogue_text)
-string(REGEX MATCHALL "{\"[a-z0-9]+\",[ \t\r\n]*\"[^\"]*\"" catalogue_rows "${catalogue_text}")
-
+# catalogue (catalogue/programs.txt) says the program answers and the words
+# a desktop search finds it by.
 function(toolbox_quoted out text)
   foreach(char "\\" "\"" "$")
     string(REPLACE "${char}" "\\${char}" text "${text}")
@@ -65,15 +60,7 @@ file(GLOB tool_icons CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*/icon.svg)
 
 set(entry_calls "")
 foreach(name ${built_tools})
-  set(summary "")
-  foreach(row ${catalogue_rows})
-    if(row MATCHES "^{\"${name}\",[ \t\r\n]*\"([^\"]*)\"")
-      set(summary "${CMAKE_MATCH_1}")
-    endif()
-  endforeach()
-  if(summary STREQUAL "")
-    message(FATAL_ERROR "shell/catalogue_list.cpp has no summary for ${name}")
-  endif()
+  set(summary "${TOOLBOX_PROGRAM_${name}_SUMMARY}")
   # The comment is the summary as a sentence: "Whether N is prime, ...".
   string(SUBSTRING "${summary}" 0 1 first)
   string(SUBSTRING "${summary}" 1 -1 rest)
@@ -84,10 +71,11 @@ foreach(name ${built_tools})
     toolbox_icon(icon_${name} ${CMAKE_SOURCE_DIR}/tools/${name}/icon.svg ${icon})
   endif()
   install(TARGETS program_${name} RUNTIME DESTINATION ${TOOLBOX_PROGRAM_DIR})
+  string(JOIN ";" keywords ${name} ${TOOLBOX_PROGRAM_${name}_KEYWORDS} "number theory" "")
   set(arguments "")
   foreach(value "${packaging_dir}/tool.desktop.in" "${TOOLBOX_ID}.${name}"
-                "${name} (Number Theory Toolbox)" "${first}${rest}" "${icon}"
-                "${name};number theory;" "${TOOLBOX_PROGRAM_DIR}/${name}")
+                "${name} (${TOOLBOX_NAME})" "${first}${rest}" "${icon}"
+                "${keywords}" "${TOOLBOX_PROGRAM_DIR}/${name}")
     toolbox_quoted(quoted "${value}")
     string(APPEND arguments " ${quoted}")
   endforeach()
@@ -101,7 +89,7 @@ if(TARGET launcher)
   install(TARGETS launcher RUNTIME DESTINATION ${TOOLBOX_PROGRAM_DIR})
   set(arguments "")
   foreach(value "${packaging_dir}/${TOOLBOX_SUITE_ID}.desktop.in" "${TOOLBOX_SUITE_ID}"
-                "Number Theory Toolbox" "" "${TOOLBOX_SUITE_ID}"
+                "${TOOLBOX_NAME}" "" "${TOOLBOX_SUITE_ID}"
                 "number theory;prime;divisor;modular;mathematics;"
                 "${CMAKE_INSTALL_BINDIR}/number-theory-toolbox")
     toolbox_quoted(quoted "${value}")

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 #include "driver/session.h"
 
 namespace toolbox::cases {

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "case_table.h"
-#include "forms/host.h"
+#include "driver/host.h"
 
 int main(int argc, char** argv) {
   toolbox::HeadlessApplication app(argc, argv);

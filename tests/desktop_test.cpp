@@ -11,10 +11,10 @@
 #include <QTextEdit>
 #include <string>
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 #include "forms/accessibility.h"
 #include "forms/form.h"
-#include "forms/host.h"
+#include "driver/host.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "forms/form.h"
-#include "forms/host.h"
+#include "driver/host.h"
 #include "runtime/runtime.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // test needs a screen, and no message box can wait for a click.
 #include <gtest/gtest.h>
 
-#include "forms/host.h"
+#include "driver/host.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

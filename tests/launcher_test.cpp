@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue.h"
-#include "forms/credit.h"
+#include "catalogue/catalogue.h"
+#include "suite/suite.h"
 #include "launcher/launcher_window.h"
 #include "launcher/program_filter.h"
 #include "launcher/program_locator.h"

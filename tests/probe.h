@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 #include "forms/form.h"
-#include "forms/host.h"
+#include "driver/host.h"
 
 namespace toolbox::testing {
 

@@ -11,11 +11,11 @@
 #include <set>
 #include <string>
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 #include "forms/application.h"
-#include "forms/credit.h"
+#include "suite/suite.h"
 #include "forms/form.h"
-#include "forms/host.h"
+#include "driver/host.h"
 #include "forms/live_form.h"
 
 namespace {

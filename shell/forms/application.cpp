@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -33,18 +32,6 @@ void PrepareApplication() {
 }
 
 }  // namespace detail
-
-void ShowMessage(std::string_view text) {
-  auto& hooks = detail::Hooks();
-  if (hooks.message) {
-    hooks.message(std::string(text), hooks.title);
-    return;
-  }
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(hooks.title),
-                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                  QMessageBox::Ok, QApplication::activeWindow());
-  box.exec();
-}
 
 void EndProgram() {
   auto& hooks = detail::Hooks();

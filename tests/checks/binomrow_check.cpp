@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 #include "forms/form.h"
-#include "forms/host.h"
+#include "driver/host.h"
 #include "forms/surface_widget.h"
 #include "oracles/binomrow.h"
 #include "probe.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 #include "forms/form.h"
-#include "forms/host.h"
+#include "driver/host.h"
 #include "oracles/exact_digits.h"
 #include "oracles/hypoten.h"
 #include "probe.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 #include "forms/form.h"
-#include "forms/host.h"
+#include "driver/host.h"
 #include "oracles/rootratio.h"
 #include "probe.h"
 

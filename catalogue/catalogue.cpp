@@ -1,7 +1,7 @@
 // The catalogue with the definitions of the tools this build holds: for the
 // driver, the tests and the benchmark.
-#include "catalogue.h"
-#include "catalogue_built.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogue_built.h"
 
 namespace toolbox {
 

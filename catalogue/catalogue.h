@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue_list.h"
+#include "catalogue/catalogue_list.h"
 #include "forms/description.h"
 
 namespace toolbox {

@@ -1,0 +1,116 @@
+#include "driver/host.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+#include "driver/dump.h"
+#include "forms/application.h"
+#include "forms/form.h"
+#include "forms/live_form.h"
+#include "forms/surface_widget.h"
+
+namespace toolbox {
+namespace {
+
+// Without a screen Qt remarks on what it cannot do (window hints, runtime
+// folders); only its errors matter to a scripted run.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+  }
+}
+
+}  // namespace
+
+HeadlessApplication::HeadlessApplication(int& argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietMessages);
+  app_ = std::make_unique<QApplication>(argc, argv);
+  detail::PrepareApplication();
+}
+
+HeadlessApplication::~HeadlessApplication() = default;
+
+FormHost::FormHost(const ToolDefinition& tool, Events events) {
+  auto& hooks = detail::Hooks();
+  hooks.message = events.message;
+  hooks.end = [this, end = events.end] {
+    ended_ = true;
+    if (end) end();
+  };
+  live_ = detail::OpenForm(tool);
+  QCoreApplication::processEvents();
+}
+
+FormHost::~FormHost() {
+  live_.reset();
+  auto& hooks = detail::Hooks();
+  hooks.message = nullptr;
+  hooks.end = nullptr;
+}
+
+Form& FormHost::TheForm() { return live_->TheForm(); }
+
+void FormHost::Type(const std::string& control, const std::string& text) {
+  auto* box = dynamic_cast<TextBox*>(live_->TheForm().Find(control));
+  if (box == nullptr) throw HostError("not a text box: " + control);
+  box->SetText(text);
+  QCoreApplication::processEvents();
+}
+
+double FormHost::Click(const std::string& control) {
+  Form& form = live_->TheForm();
+  const auto start = std::chrono::steady_clock::now();
+  if (auto* button = dynamic_cast<CommandButton*>(form.Find(control))) {
+    // A mouse click moves the focus to the button first, as on screen.
+    auto* widget = static_cast<QPushButton*>(button->Widget());
+    if (widget->isEnabled()) widget->setFocus(Qt::MouseFocusReason);
+    widget->click();
+  } else if (MenuItem* item = form.FindMenu(control)) {
+    item->Action()->trigger();
+  } else {
+    throw HostError("not a command button or menu item: " + control);
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  QCoreApplication::processEvents();
+  return seconds;
+}
+
+void FormHost::Scroll(const std::string& control, int value) {
+  auto* bar = dynamic_cast<VScrollBar*>(live_->TheForm().Find(control));
+  if (bar == nullptr) throw HostError("not a scroll bar: " + control);
+  bar->Drag(value);
+  QCoreApplication::processEvents();
+}
+
+void FormHost::Key(const std::string& key) {
+  static const std::map<std::string, Qt::Key> kKeys = {
+      {"Tab", Qt::Key_Tab}, {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
+  const auto found = kKeys.find(key);
+  if (found == kKeys.end()) throw HostError("unknown key: " + key);
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr) target = live_->Window();
+  QKeyEvent press(QEvent::KeyPress, found->second, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, found->second, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  if (QApplication::focusWidget() != nullptr)
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+  QCoreApplication::processEvents();
+}
+
+std::string FormHost::Dump() const { return DumpForm(*live_); }
+
+void FormHost::Shot(const std::string& file) const {
+  QCoreApplication::processEvents();
+  const QPixmap pixels = live_->Client()->grab();
+  if (!pixels.save(QString::fromStdString(file), "PNG")) throw HostError("cannot write " + file);
+}
+
+}  // namespace toolbox
