@@ -10,6 +10,7 @@
 #include "numbers/divisors.h"
 #include "numbers/modular.h"
 #include "numbers/primes.h"
+#include "numbers/roots.h"
 #include "oracle.h"
 
 namespace {
@@ -120,6 +121,77 @@ TEST(PowerModulo, AgreesWithRepeatedMultiplication) {
     }
   }
   EXPECT_EQ(toolbox::PowerModulo(2, 999982, 999983), 1u);  // Fermat
+}
+
+// The prime factors with repeats, by dividing out every d from 2 upwards,
+// and the sum of the proper divisors by trying every d below n.
+TEST(PrimeFactors, AgreeWithDividingOutEveryNumberUpTo3000) {
+  EXPECT_TRUE(toolbox::PrimeFactors(1).empty());
+  for (std::uint64_t n = 1; n <= 3000; ++n) {
+    std::vector<std::uint64_t> factors;
+    std::uint64_t rest = n;
+    for (std::uint64_t d = 2; d <= rest; ++d) {
+      for (; rest % d == 0; rest /= d) factors.push_back(d);
+    }
+    ASSERT_EQ(toolbox::PrimeFactors(n), factors) << "n = " << n;
+  }
+}
+
+TEST(PrimeFactors, LargeNumbers) {
+  using Factors = std::vector<std::uint64_t>;
+  EXPECT_EQ(toolbox::PrimeFactors(1111111111), (Factors{11, 41, 271, 9091}));
+  EXPECT_EQ(toolbox::PrimeFactors(1073741824), Factors(30, 2));
+  EXPECT_EQ(toolbox::PrimeFactors(std::uint64_t{1} << 40), Factors(40, 2));
+  EXPECT_EQ(toolbox::PrimeFactors(1099511627689), (Factors{1099511627689}));
+  EXPECT_EQ(toolbox::PrimeFactors(1048573ull * 1048573), (Factors{1048573, 1048573}));
+  EXPECT_EQ(toolbox::PrimeFactors(30030), (Factors{2, 3, 5, 7, 11, 13}));
+}
+
+TEST(ProperDivisorSum, AgreesWithTrialOfEveryNumberUpTo3000) {
+  EXPECT_EQ(toolbox::ProperDivisorSum(0), 0u);
+  for (std::uint64_t n = 1; n <= 3000; ++n) {
+    std::uint64_t sum = 0;
+    for (std::uint64_t d = 1; d < n; ++d)
+      if (n % d == 0) sum += d;
+    ASSERT_EQ(toolbox::ProperDivisorSum(n), sum) << "n = " << n;
+  }
+}
+
+TEST(ProperDivisorSum, KnownValues) {
+  for (const std::uint64_t perfect : {6u, 28u, 496u, 8128u, 33550336u})
+    EXPECT_EQ(toolbox::ProperDivisorSum(perfect), perfect);
+  EXPECT_EQ(toolbox::ProperDivisorSum(220), 284u);  // an amicable pair
+  EXPECT_EQ(toolbox::ProperDivisorSum(284), 220u);
+  EXPECT_EQ(toolbox::ProperDivisorSum(12496), 14288u);  // the first of a cycle of five
+  EXPECT_EQ(toolbox::ProperDivisorSum(276), 396u);
+  EXPECT_EQ(toolbox::ProperDivisorSum(1099511627689), 1u);  // a prime
+  EXPECT_EQ(toolbox::ProperDivisorSum(std::uint64_t{1} << 40), (std::uint64_t{1} << 40) - 1);
+}
+
+// The largest r with r * r <= n, checked as that: r * r <= n < (r + 1)^2,
+// over every n up to a million and around the squares where a double root
+// rounds the wrong way, up to the largest n.
+void ExpectRoot(std::uint64_t n) {
+  const std::uint64_t r = toolbox::IntegerRoot(n);
+  ASSERT_LE(r * r, n) << "n = " << n;
+  ASSERT_TRUE(r == 4294967295u || (r + 1) * (r + 1) > n) << "n = " << n << ", root " << r;
+}
+
+TEST(IntegerRoot, EveryNumberUpToAMillion) {
+  for (std::uint64_t n = 0; n <= 1000000; ++n) ASSERT_NO_FATAL_FAILURE(ExpectRoot(n));
+}
+
+TEST(IntegerRoot, AroundLargeSquares) {
+  for (const std::uint64_t r : {3162ull, 1000003ull, 67108863ull, 67108864ull, 94906265ull,
+                                1000000007ull, 3037000499ull, 4294967295ull}) {
+    for (const std::uint64_t n : {r * r - 1, r * r, r * r + 1, r * r + 2 * r}) {
+      ASSERT_NO_FATAL_FAILURE(ExpectRoot(n));
+    }
+    EXPECT_EQ(toolbox::IntegerRoot(r * r), r);
+    EXPECT_EQ(toolbox::IntegerRoot(r * r - 1), r - 1);
+  }
+  EXPECT_EQ(toolbox::IntegerRoot(UINT64_MAX), 4294967295u);
+  EXPECT_EQ(toolbox::IntegerRoot(0), 0u);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "forms/form.h"
+#include "numbers/divisors.h"
 #include "runtime/runtime.h"
-#include "tools/aliquot/divisor_sum.h"
 
 namespace tools::aliquot {
 

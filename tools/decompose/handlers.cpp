@@ -11,22 +11,6 @@ namespace tools::decompose {
 
 using namespace toolbox;
 
-namespace {
-
-// The prime factors of n >= 1 in rising order, with repeats; 1 alone for
-// n = 1. Trying 2 and then 3, 5, 7, 9, ... while the divisor's square does
-// not pass what is left, and dividing by the primes alone, find the same
-// factors in the same order.
-std::vector<std::uint64_t> PrimeFactors(std::uint64_t n) {
-  if (n == 1) return {1};
-  std::vector<std::uint64_t> factors;
-  for (const auto& [prime, exponent] : PrimePowers(n))
-    factors.insert(factors.end(), exponent, prime);
-  return factors;
-}
-
-}  // namespace
-
 void RunClick(Form& Form1) {
   auto& Text1 = Form1.Get<TextBox>("Text1");
 
@@ -36,8 +20,14 @@ void RunClick(Form& Form1) {
   if (N > 1111111111) return Refuse(Form1, "NUMBER TOO LARGE !", {"Text1"});
   // Eight empty lines put the product below the input box.
   for (int line = 0; line < 8; ++line) Form1.Print();
+  // Trying 2 and then 3, 5, 7, 9, ... while the divisor's square does not
+  // pass what is left, and dividing by the primes alone, find the same
+  // factors in the same order. What is left at the end is the last factor:
+  // 1 itself for N = 1.
+  std::vector<std::uint64_t> factors = PrimeFactors(static_cast<std::uint64_t>(N));
+  if (factors.empty()) factors.push_back(1);
   bool first = true;
-  for (const std::uint64_t d : PrimeFactors(static_cast<std::uint64_t>(N))) {
+  for (const std::uint64_t d : factors) {
     if (!first) Form1.Print({"*"}, kKeepLine);
     Form1.Print({static_cast<double>(d)}, kKeepLine);
     first = false;
