@@ -140,17 +140,21 @@ void MachinSum::StepArctan239() {
 }
 
 void MachinSum::SumSeries() {
-  const std::int32_t M = SummedLimbs;
+  SumArctanFifth();
+  SumArctan239();
+  Normalise();
+}
 
-  // 16/5 = 3.2, then the terms of 16 arctan(1/5) two by two.
+void MachinSum::SumArctanFifth() {
   FirstLimb = 1, LastLimb = 2;
   Term[1] = 3, Term[2] = 2000;
   PiSum[1] += Term[1], PiSum[2] += Term[2];
   OddDivisor = 3;
-  while (FirstLimb < M) StepArctanFifth();
+  while (FirstLimb < SummedLimbs) StepArctanFifth();
+}
 
-  // 4/239 by long division, subtracted at once, then the terms of
-  // -4 arctan(1/239) two by two.
+void MachinSum::SumArctan239() {
+  const std::int32_t M = SummedLimbs;
   std::int32_t h = 4;
   for (std::int32_t j = 2; j <= M; ++j) {
     const std::int32_t x = h * 10000;
@@ -160,9 +164,10 @@ void MachinSum::SumSeries() {
   }
   FirstLimb = 2, LastLimb = M, OddDivisor = 3;
   while (FirstLimb < M) StepArctan239();
+}
 
-  // Borrows and carries from the last limb up.
-  for (std::int32_t j = M; j >= 1; --j) {
+void MachinSum::Normalise() {
+  for (std::int32_t j = SummedLimbs; j >= 1; --j) {
     if (PiSum[j] < 0) {
       const std::int32_t borrow = (-PiSum[j] + 9999) / 10000;
       PiSum[j] += 10000 * borrow;

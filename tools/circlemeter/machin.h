@@ -25,6 +25,16 @@ struct MachinSum {
   // LimbCount hold 0 to 9999 and limb 1 holds 3.
   void SumSeries();
 
+  // The steps of SumSeries, in its order.
+  // Adds 16 arctan(1/5) to PiSum: 16/5, then the terms two by two.
+  void SumArctanFifth();
+  // Adds -4 arctan(1/239) to PiSum: 4/239 by long division, subtracted at
+  // once, then the terms two by two.
+  void SumArctan239();
+  // Borrows and carries from the last limb up, into limb 0 at the end: limbs
+  // 1 to SummedLimbs then hold 0 to 9999 each.
+  void Normalise();
+
   // The next two terms of 16 arctan(1/5): one subtracted, one added, in one
   // pass over the limbs.
   void StepArctanFifth();

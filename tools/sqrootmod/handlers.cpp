@@ -7,6 +7,7 @@
 #include "numbers/primes.h"
 #include "panel/prime_list.h"
 #include "runtime/runtime.h"
+#include "tools/sqrootmod/congruence.h"
 
 namespace tools::sqrootmod {
 
@@ -32,17 +33,17 @@ void RunClick(Form& Form1) {
 
   // X = 1, 2, ... squared modulo P until the square leaves A; X * X stays
   // below 10^10, exact in 64-bit integers as in doubles.
-  const auto a = static_cast<std::uint64_t>(A), p = static_cast<std::uint64_t>(P);
-  for (std::uint64_t x = 1; x <= p - 1; ++x) {
-    if (x * x % p != a) continue;
+  const auto p = static_cast<std::uint64_t>(P);
+  const std::uint64_t x = SmallestSquareRoot(static_cast<std::uint64_t>(A), p);
+  if (x != 0) {
     Text3.SetText("A IS A QUADRADIC RESIDUE OF P");
     Text4.SetText(NumberText(static_cast<double>(x)));
     Text5.SetText(NumberText(static_cast<double>(p - x)));
-    return;
+  } else {
+    Text3.SetText("A IS A QUADRATIC NON-RESIDUE OF P");
+    Text4.SetText("NO SOLUTION");
+    Text5.SetText("NO SOLUTION");
   }
-  Text3.SetText("A IS A QUADRATIC NON-RESIDUE OF P");
-  Text4.SetText("NO SOLUTION");
-  Text5.SetText("NO SOLUTION");
 }
 
 void ClearClick(Form& Form1) {
