@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "oracle.h"
 #include "oracles/least.h"
-#include "oracles/prime_list.h"
 #include "probe.h"
 #include "shown.h"
 
@@ -51,17 +49,6 @@ TEST_F(LeastAgainstTables, RandomPrimesBelowTheBound) {
   for (int run = 0; run < 100; ++run) {
     ASSERT_NO_FATAL_FAILURE(Check(toolbox::testing::RandomPrime(random, 3000, 50000)));
   }
-}
-
-TEST(LeastPrimeList, FillsTheOddPrimesBelowFiftyThousand) {
-  toolbox::testing::Probe probe("least");
-  const auto expected = toolbox::testing::PrimeListItems(3, 49999, "    ");
-  probe.Click("Command1");
-  probe.Click("Command1");
-  EXPECT_EQ(probe.Items("List1"), expected);
-  EXPECT_EQ(expected.size(), 5132u);
-  probe.Click("Command4");
-  EXPECT_TRUE(probe.Items("List1").empty());
 }
 
 }  // namespace

@@ -1,22 +1,19 @@
 // The order of A modulo P against powers walked one by one: for every A of
 // the small primes, at the bounds and for random A and P across the accepted
-// range, Text3 shows the order without a blank and Text4 the verdict. The
-// prime list panel against the sieve.
+// range, Text3 shows the order without a blank and Text4 the verdict. (The
+// prime list panel is checked in panel_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "oracle.h"
 #include "oracles/order.h"
-#include "oracles/prime_list.h"
 #include "probe.h"
 
 namespace {
 
-using toolbox::testing::PrimeListItems;
 using toolbox::testing::order::Order;
 using toolbox::testing::order::Verdict;
 
@@ -61,21 +58,6 @@ TEST_F(OrderAgainstPowers, RandomAAndPAcrossTheRange) {
     const std::int64_t a = std::uniform_int_distribution<std::int64_t>(2, p - 1)(random);
     ASSERT_NO_FATAL_FAILURE(Check(a, p));
   }
-}
-
-TEST(OrderPrimeList, FillsThePrimesBelowOneHundredThousandAndRebuilds) {
-  toolbox::testing::Probe probe("order");
-  const std::vector<std::string> expected = PrimeListItems(3, 99999, " ");
-  ASSERT_EQ(expected.size(), 9591u);
-  probe.Click("Command4");
-  EXPECT_EQ(probe.Items("List1"), expected);
-  probe.Click("Command4");
-  EXPECT_EQ(probe.Items("List1"), expected);
-  probe.Click("Command2");
-  EXPECT_TRUE(probe.Items("List1").empty());
-  probe.Click("Command4");
-  EXPECT_EQ(probe.Items("List1"), expected);
-  EXPECT_TRUE(probe.TakeMessages().empty());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "oracle.h"
-#include "oracles/prime_list.h"
 #include "oracles/sqremain.h"
 #include "probe.h"
 
@@ -59,17 +58,6 @@ TEST_F(SqremainAgainstSquares, RunsAppendUntilClear) {
   EXPECT_EQ(probe_.Items("List2"), residues);
   EXPECT_EQ(probe_.Items("List3"), nonResidues);
   EXPECT_EQ(probe_.Text("Text2"), " 3");
-}
-
-TEST(SqremainPrimeList, FillsTheOddPrimesBelowTenThousand) {
-  toolbox::testing::Probe probe("sqremain");
-  const auto expected = toolbox::testing::PrimeListItems(3, 9999, "   ");
-  probe.Click("Command1");
-  probe.Click("Command1");
-  EXPECT_EQ(probe.Items("List1"), expected);
-  EXPECT_EQ(expected.size(), 1228u);
-  probe.Click("Command3");
-  EXPECT_TRUE(probe.Items("List1").empty());
 }
 
 }  // namespace

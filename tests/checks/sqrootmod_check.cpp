@@ -1,8 +1,8 @@
 // X^2 = A (mod P) against a table of the smallest root of every residue: for
 // every A of the small primes, every A of a prime near the top and random A
 // and P, Text3 gives the verdict and Text4, Text5 the roots X and P - X
-// after a blank, or "NO SOLUTION". The two prime list panels against the
-// sieve.
+// after a blank, or "NO SOLUTION". (The two prime list panels are checked
+// in panel_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "oracle.h"
-#include "oracles/prime_list.h"
 #include "oracles/sqrootmod.h"
 #include "probe.h"
 
@@ -63,23 +62,6 @@ TEST_F(SqrootmodAgainstTable, RandomAAndPAcrossTheRange) {
   // The largest accepted prime, with its extreme A.
   const auto roots = SmallestRoots(99991);
   for (std::int64_t a : {1, 2, 3, 4, 99989, 99990}) ASSERT_NO_FATAL_FAILURE(Check(a, 99991, roots));
-}
-
-TEST(SqrootmodPrimeLists, TwoIndependentPanelsCoverEveryOddPrimeBelowOneHundredThousand) {
-  toolbox::testing::Probe probe("sqrootmod");
-  const auto first = toolbox::testing::PrimeListItems(3, 9999, "  ");
-  const auto second = toolbox::testing::PrimeListItems(10001, 99999, "  ");
-  probe.Click("Command1");
-  EXPECT_EQ(probe.Items("List1"), first);
-  EXPECT_TRUE(probe.Items("List2").empty());
-  probe.Click("Command5");
-  probe.Click("Command5");
-  EXPECT_EQ(probe.Items("List1"), first);
-  EXPECT_EQ(probe.Items("List2"), second);
-  EXPECT_EQ(first.size() + second.size(), 9591u);
-  probe.Click("Command4");
-  EXPECT_TRUE(probe.Items("List1").empty());
-  EXPECT_TRUE(probe.Items("List2").empty());
 }
 
 }  // namespace
