@@ -120,8 +120,11 @@ file(CONFIGURE OUTPUT ${staging_dir}/install_entries.cmake CONTENT
 # install time.
 include(\"${packaging_dir}/desktop_entry.cmake\")
 include(\"${packaging_dir}/documents.cmake\")
-set(TOOLBOX_ENTRY_STAGING \"${staging_dir}/entries\")
-set(TOOLBOX_DOCUMENT_STAGING \"${staging_dir}/documents\")
+# One staging folder per destination, so that two installs at once (the
+# tests, cpack) never write each other's files.
+string(MD5 destination \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+set(TOOLBOX_ENTRY_STAGING \"${staging_dir}/entries/\${destination}\")
+set(TOOLBOX_DOCUMENT_STAGING \"${staging_dir}/documents/\${destination}\")
 set(TOOLBOX_APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")
 set(TOOLBOX_PROGRAM_DIR \"${TOOLBOX_PROGRAM_DIR}\")
 set(TOOLBOX_GZIP \"${TOOLBOX_GZIP}\")
