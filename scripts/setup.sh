@@ -8,6 +8,7 @@ TOOLBOX_PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   ninja-build clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
+  lintian rpm weston qt6-wayland
 )
 
 toolbox_missing_packages() {

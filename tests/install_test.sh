@@ -2,10 +2,12 @@
 # install_test.sh BUILD: installs the build into a staging folder under a
 # prefix with a blank in it, as `DESTDIR=... cmake --install --prefix ...`
 # does, and checks what a desktop would see there: one valid entry per
-# built program whose Exec= names the installed program, the icons, the
-# metainfo, and nothing else.
+# built program whose Exec= names the installed program and whose Keywords
+# are the catalogue's search words, the icons, the metainfo, the launcher's
+# manual page, the licence and changelog, and nothing else.
 set -euo pipefail
 build=$1
+catalogue=$(dirname "$0")/../catalogue/programs.txt
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 prefix="/opt/number theory"
@@ -33,7 +35,44 @@ while IFS= read -r line; do
   fi
   grep -qxF "Comment=${summary^}" "$entry" || fail "$name: comment is not '${summary^}'"
   grep -qxF "Categories=Education;Math;" "$entry" || fail "$name: categories"
+  # The desktop's search finds the program by its name and every search word
+  # of its catalogue line.
+  keywords=";$(sed -n 's/^Keywords=//p' "$entry")"
+  words=$(sed -n "s/^program $name *|.*| *//p" "$catalogue" | sed 's/ *, */\n/g')
+  while IFS= read -r word; do
+    case $keywords in *";$word;"*) ;; *) fail "$name: no keyword '$word' in $keywords" ;; esac
+  done <<<"$name"$'\n'"$words"
 done < <("$build/bin/formdriver" --list)
+
+# What a desktop's application search finds for QUERY: the programs of whose
+# name, comment or keywords every word of QUERY begins a word (as the
+# desktops match, ignoring case).
+found_by() {
+  local entry text word all
+  for entry in "$apps"/*.desktop; do
+    text=$(sed -n 's/^\(Name\|Comment\|Keywords\)=//p' "$entry" | tr 'A-Z;\n' 'a-z  ')
+    all=1
+    for word in $1; do
+      grep -qF " $word" <<<" $text" || all=0
+    done
+    [ "$all" = 1 ] && basename "$entry" .desktop | sed 's/^org\.numbertheorytoolbox\.//'
+  done
+}
+searched() {
+  local query=$1 program
+  shift
+  for program in "$@"; do
+    [[ " ${programs[*]} " == *" $program "* ]] || continue
+    grep -qxF -- "$program" <<<"$(found_by "$query")" || fail "searching '$query' does not find $program"
+  done
+}
+searched residue sqremain least sqrootmod
+searched "primitive root" order least
+searched twin pairscan
+searched "continued fraction" ladderroot rootratio
+searched pi circlemeter
+# "pi" begins no word of the prime tools' entries.
+[ -z "$(found_by pi | grep -x 'test\|upstep\|sweeper')" ] || fail "searching 'pi' finds prime tools"
 
 for entry in "$apps"/*.desktop; do
   # Clean: no errors, no warnings, no hints.
@@ -57,9 +96,35 @@ report=$(appstreamcli validate --no-net --pedantic "$root"/share/metainfo/*.meta
   fail "the metainfo does not validate: $report"
 if echo "$report" | grep -qE '^[EWIP]: '; then fail "the metainfo has hints: $report"; fi
 
-# Nothing but the programs (and the launcher), entries, icons and metainfo.
+# The metainfo names the licence and provides every installed entry's id.
+metainfo=$root/share/metainfo/org.numbertheorytoolbox.toolbox.metainfo.xml
+grep -qF '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no licence"
+for entry in "$apps"/*.desktop; do
+  grep -qF "<id>$(basename "$entry")</id>" "$metainfo" || fail "the metainfo does not provide $(basename "$entry")"
+done
+provided=$(grep -c '<id>.*\.desktop</id>' "$metainfo")
+[ "$provided" = "$(ls "$apps" | wc -l)" ] || fail "the metainfo provides $provided ids"
+
+# The documents: the launcher's manual page, gzipped, naming this prefix's
+# programs folder and every program; the copyright and the changelog.
+man=$root/share/man/man1/number-theory-toolbox.1.gz
+if gzip -t "$man" 2>/dev/null; then
+  page=$(gzip -dc "$man")
+  grep -qF "$prefix/libexec/number-theory-toolbox/" <<<"$page" || fail "the manual page names another prefix"
+  for name in "${programs[@]}"; do
+    grep -qxF ".B $name" <<<"$page" || fail "the manual page leaves out $name"
+  done
+else
+  fail "no gzipped manual page"
+fi
+doc=$root/share/doc/number-theory-toolbox
+grep -qxF 'License: MIT' "$doc/copyright" 2>/dev/null || fail "no copyright file with the licence"
+gzip -dc "$doc/changelog.gz" 2>/dev/null | head -1 | grep -q '^number-theory-toolbox (' || fail "no changelog"
+
+# Nothing but the programs (and the launcher), entries, icons, metainfo and
+# documents.
 unexpected=$(cd "$root" && find . -type f | sed 's|^\./||' | grep -vE \
-  '^(libexec/number-theory-toolbox/[a-z0-9-]+|bin/number-theory-toolbox|share/applications/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.desktop|share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.(svg|png)|share/metainfo/org\.numbertheorytoolbox\.toolbox\.metainfo\.xml)$' ||
+  '^(libexec/number-theory-toolbox/[a-z0-9-]+|bin/number-theory-toolbox|share/applications/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.desktop|share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.(svg|png)|share/metainfo/org\.numbertheorytoolbox\.toolbox\.metainfo\.xml|share/man/man1/number-theory-toolbox\.1\.gz|share/doc/number-theory-toolbox/(copyright|changelog\.gz))$' ||
   true)
 [ -z "$unexpected" ] || fail "installed besides: $unexpected"
 # The programs' own folder holds the built programs and the launcher, and no

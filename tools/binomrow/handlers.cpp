@@ -7,6 +7,7 @@
 #include "forms/credit.h"
 #include "forms/form.h"
 #include "runtime/runtime.h"
+#include "suite/suite.h"
 #include "tools/binomrow/binomial.h"
 
 namespace tools::binomrow {
@@ -48,8 +49,10 @@ void ClearClick(Form& Form1) {
 
 void ExitClick(Form&) { EndProgram(); }
 
+// The credit: the suite's name, three blanks, then its version and licence.
 void AboutClick(Form&) {
-  ShowMessage(std::string(kToolboxName) + "   " + "https://number-theory-toolbox.example.org");
+  ShowMessage(std::string(kToolboxName) + "   version " + std::string(kToolboxVersion) + ", " +
+              std::string(kToolboxLicence) + " licence");
 }
 
 }  // namespace tools::binomrow

@@ -1,0 +1,49 @@
+# Writes the launcher's manual page from its template and the catalogue:
+# one entry per program, grouped by subject, with its menu entry and what it
+# answers. The paths of the install stay as @...@ for documents.cmake, which
+# fills them in at install time, when the prefix is known.
+# Included from install.cmake; writes ${staging_dir}/number-theory-toolbox.1.in.
+
+# A text as roff: backslashes and hyphens escaped, the two superscripts of
+# the catalogue named, and a leading dot or quote kept from reading as a
+# request.
+function(toolbox_roff out text)
+  string(REPLACE "\\" "\\e" text "${text}")
+  string(REPLACE "-" "\\-" text "${text}")
+  string(REPLACE "²" "\\(S2" text "${text}")
+  string(REPLACE "³" "\\(S3" text "${text}")
+  if(text MATCHES "^[.']")
+    set(text "\\&${text}")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(toolbox_capitalised out text)
+  string(SUBSTRING "${text}" 0 1 first)
+  string(SUBSTRING "${text}" 1 -1 rest)
+  string(TOUPPER "${first}" first)
+  set(${out} "${first}${rest}" PARENT_SCOPE)
+endfunction()
+
+set(TOOLBOX_MAN_PROGRAMS "")
+foreach(key ${TOOLBOX_SUBJECT_KEYS})
+  toolbox_capitalised(subject "${TOOLBOX_SUBJECT_${key}}")
+  toolbox_roff(subject "${subject}")
+  string(APPEND TOOLBOX_MAN_PROGRAMS ".SS ${subject}\n")
+  foreach(name ${TOOLBOX_PROGRAMS})
+    if(NOT TOOLBOX_PROGRAM_${name}_SUBJECT STREQUAL key)
+      continue()
+    endif()
+    toolbox_capitalised(summary "${TOOLBOX_PROGRAM_${name}_SUMMARY}")
+    toolbox_roff(summary "${summary}.")
+    toolbox_roff(entry "${name} (${TOOLBOX_NAME})")
+    string(APPEND TOOLBOX_MAN_PROGRAMS ".TP\n.B ${name}\n${summary}\n.br\nMenu entry: \\(lq${entry}\\(rq.\n")
+  endforeach()
+endforeach()
+string(STRIP "${TOOLBOX_MAN_PROGRAMS}" TOOLBOX_MAN_PROGRAMS)
+list(LENGTH TOOLBOX_PROGRAMS TOOLBOX_PROGRAM_COUNT)
+# Filled in at install time.
+set(TOOLBOX_MAN_PROGRAM_DIR "@man_program_dir@")
+set(TOOLBOX_MAN_APPLICATIONS_DIR "@man_applications_dir@")
+configure_file(${packaging_dir}/number-theory-toolbox.1.in ${staging_dir}/number-theory-toolbox.1.in
+               @ONLY)
