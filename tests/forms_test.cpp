@@ -7,11 +7,12 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QWidget>
+#include <climits>
 #include <string>
 #include <vector>
 
-#include "forms/form.h"
 #include "driver/host.h"
+#include "forms/form.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -198,6 +199,13 @@ TEST(ScrollBars, AValueBeyondTheRangeStandsAtItsEnd) {
       {0, -100, -150, -100},  // Max below Min
       {10, 110, 0, 10},
       {10, 110, 200, 110},  // Max above Min
+      // The ends of an int, where Min - value would overflow.
+      {0, -100, INT_MIN, -100},
+      {0, -100, INT_MAX, 0},
+      {10, 110, INT_MIN, 10},
+      {10, 110, INT_MAX, 110},
+      {-5, INT_MIN, INT_MIN, INT_MIN},
+      {5, INT_MAX, INT_MAX, INT_MAX},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()
@@ -224,7 +232,7 @@ TEST(ScrollBars, AValueBeyondTheRangeStandsAtItsEnd) {
     EXPECT_EQ(bar.Value(), c.expected);
     EXPECT_EQ(thumb->value(), end);
 
-    const int middle = (c.min + c.max) / 2;
+    const int middle = static_cast<int>((static_cast<long long>(c.min) + c.max) / 2);
     bar.SetValue(middle);
     host.Scroll("VScroll1", c.value);
     EXPECT_EQ(bar.Value(), c.expected);
