@@ -254,6 +254,40 @@ TEST(TextBoxes, MultiLineTextReadsWithCarriageReturns) {
   EXPECT_EQ(single.Text(), "  12 ab ");
 }
 
+// Refuse shows its message while the boxes still hold what was typed, and
+// empties them only once the message is closed.
+TEST(Refusals, TheMessageComesBeforeTheBoxesAreEmptied) {
+  FormHost* host = nullptr;
+  std::vector<std::string> seen;
+  const ToolDefinition tool{.name = "refuse",
+                            .title = "refuse",
+                            .form = {.width = 3000,
+                                     .height = 2000,
+                                     .objects = {row::TextBox("Text1").At(120, 120).Size(1000, 400),
+                                                 row::TextBox("Text2").At(120, 720).Size(1000, 400),
+                                                 row::CommandButton("Command1", "RUN")
+                                                     .At(1500, 120)
+                                                     .Size(1000, 400)
+                                                     .Click([](Form& form) {
+                                                       Refuse(form, "NO", {"Text1", "Text2"});
+                                                     })}}};
+  FormHost refusing(tool, {.message =
+                               [&](const std::string& text, const std::string&) {
+                                 Form& form = host->TheForm();
+                                 seen.push_back(text + " over " +
+                                                form.Get<TextBox>("Text1").Text() + ", " +
+                                                form.Get<TextBox>("Text2").Text());
+                               },
+                           .end = nullptr});
+  host = &refusing;
+  refusing.Type("Text1", "2.5");
+  refusing.Type("Text2", "abc");
+  refusing.Click("Command1");
+  EXPECT_EQ(seen, std::vector<std::string>{"NO over 2.5, abc"});
+  EXPECT_EQ(refusing.TheForm().Get<TextBox>("Text1").Text(), "");
+  EXPECT_EQ(refusing.TheForm().Get<TextBox>("Text2").Text(), "");
+}
+
 TEST(Names, AMisspeltControlFailsLoudly) {
   Fixture f;
   EXPECT_THROW(f.form().Get<TextBox>("Text9"), std::logic_error);
