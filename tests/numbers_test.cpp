@@ -185,10 +185,24 @@ TEST(ExactDecimals, ReadTheNumberATextBeginsWith) {
 }
 
 TEST(ExactDecimals, CompareByValue) {
-  const std::vector<std::string> rising = {
-      "-1E999", "-12345678901234568", "-12345678901234567.5", "-2", "-1.5", "-1E-400",
-      "0",      "1E-400",  "0.5",   "0.99999999999999999999", "1", "1.00000000000000000001",
-      "4.99999999999999999999", "5", "9007199254740992", "9007199254740993", "1E309", "1E999"};
+  const std::vector<std::string> rising = {"-1E999",
+                                           "-12345678901234568",
+                                           "-12345678901234567.5",
+                                           "-2",
+                                           "-1.5",
+                                           "-1E-400",
+                                           "0",
+                                           "1E-400",
+                                           "0.5",
+                                           "0.99999999999999999999",
+                                           "1",
+                                           "1.00000000000000000001",
+                                           "4.99999999999999999999",
+                                           "5",
+                                           "9007199254740992",
+                                           "9007199254740993",
+                                           "1E309",
+                                           "1E999"};
   for (std::size_t i = 0; i < rising.size(); ++i) {
     for (std::size_t j = 0; j < rising.size(); ++j) {
       const ExactDecimal a = ExactValueOfText(rising[i]), b = ExactValueOfText(rising[j]);

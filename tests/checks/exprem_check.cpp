@@ -115,8 +115,9 @@ TEST_F(ExpremAgainstOracle, NumbersPastTwoToThe53AsTyped) {
   ASSERT_NO_FATAL_FAILURE(Check("1" + std::string(309, '0') + "1", "1", "1E309", "1"));
   ASSERT_NO_FATAL_FAILURE(Check("9007199254740993", "2", "9007199254740992",
                                 PowerRemainder("9007199254740993", "2", "9007199254740992")));
-  ASSERT_NO_FATAL_FAILURE(Check("1E999", "1E999", "7", PowerRemainder("1" + std::string(999, '0'),
-                                                                      "1" + std::string(999, '0'), "7")));
+  ASSERT_NO_FATAL_FAILURE(
+      Check("1E999", "1E999", "7",
+            PowerRemainder("1" + std::string(999, '0'), "1" + std::string(999, '0'), "7")));
 }
 
 // Typed texts of every form, in every box, against the oracle's reading and
@@ -128,14 +129,49 @@ class ExpremTypedTexts : public ::testing::Test {
 };
 
 TEST_F(ExpremTypedTexts, EveryFormOfNumberInEveryBox) {
-  const std::vector<std::string> texts = {
-      "7", " 12", "+3", "\t\r\n 5", "12abc", "1.5E3", "25E-1", "2.0", "7.", ".7E1", "1e+3",
-      "1E-0", "1E", "1E+", "3E-", "1D5", "&H10", "-0", "0", "-4", "2.5", "0.5E1", "abc", "",
-      "12345678901234567.5", "12345678901234567.0", "1.0000000000000000000001", "1E309",
-      "100000000000000000000E-20", "1" + std::string(30, '0'), "0000000000000000000000013",
-      "1E999", "1E1000", std::string(1000, '9'), std::string(1001, '9'),
-      "1" + std::string(1200, '0') + "E-300", "9" + std::string(998, '0') + ".00000", "1E-400",
-      "1E99999999999999999999", "-1E999", "4E-324", "9007199254740993", "99999999999999999999"};
+  const std::vector<std::string> texts = {"7",
+                                          " 12",
+                                          "+3",
+                                          "\t\r\n 5",
+                                          "12abc",
+                                          "1.5E3",
+                                          "25E-1",
+                                          "2.0",
+                                          "7.",
+                                          ".7E1",
+                                          "1e+3",
+                                          "1E-0",
+                                          "1E",
+                                          "1E+",
+                                          "3E-",
+                                          "1D5",
+                                          "&H10",
+                                          "-0",
+                                          "0",
+                                          "-4",
+                                          "2.5",
+                                          "0.5E1",
+                                          "abc",
+                                          "",
+                                          "12345678901234567.5",
+                                          "12345678901234567.0",
+                                          "1.0000000000000000000001",
+                                          "1E309",
+                                          "100000000000000000000E-20",
+                                          "1" + std::string(30, '0'),
+                                          "0000000000000000000000013",
+                                          "1E999",
+                                          "1E1000",
+                                          std::string(1000, '9'),
+                                          std::string(1001, '9'),
+                                          "1" + std::string(1200, '0') + "E-300",
+                                          "9" + std::string(998, '0') + ".00000",
+                                          "1E-400",
+                                          "1E99999999999999999999",
+                                          "-1E999",
+                                          "4E-324",
+                                          "9007199254740993",
+                                          "99999999999999999999"};
   std::mt19937_64 random(20100310);
   std::uniform_int_distribution<std::size_t> pick(0, texts.size() - 1);
   std::string shown = probe_.Text("Text3");

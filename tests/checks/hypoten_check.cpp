@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "forms/form.h"
 #include "driver/host.h"
+#include "forms/form.h"
 #include "oracles/exact_digits.h"
 #include "oracles/hypoten.h"
 #include "probe.h"
@@ -128,18 +128,49 @@ TEST_F(HypotenAgainstDecimalArithmetic, ThreeHundredAndThousandDigitTexts) {
   probe_.Type("Text2", "1");
   probe_.Click("Command1");
   EXPECT_EQ(probe_.Items("List1"),
-            std::vector<std::string>{"    1" + std::string(307, '0') + "1^2   =    " +
-                                     std::string(308, '9') + "^2   + 2" + std::string(154, '0') + "^2"});
+            std::vector<std::string>{"    1" + std::string(307, '0') +
+                                     "1^2   =    " + std::string(308, '9') + "^2   + 2" +
+                                     std::string(154, '0') + "^2"});
 }
 
 TEST(HypotenTypedTexts, EveryFormOfNumberInBothBoxes) {
   toolbox::testing::Probe probe("hypoten");
-  const std::vector<std::string> texts = {
-      "7", " 12", "+3", "\t\r\n 5", "12abc", "1.5E3", "25E-1", "2.0", "7.", ".7E1", "1e+3",
-      "1E", "1E+", "1D5", "&H10", "-0", "0", "-4", "2.5", "4.99999999999999999999", "5", "abc",
-      "", "12345678901234567.5", "12345678901234567", "12345678901234568", "1E154", "1E309",
-      "1E999", "1E1000", std::string(1000, '9'), std::string(1001, '9'), "1E-400",
-      "1E99999999999999999999", "9007199254740993", "9007199254740992"};
+  const std::vector<std::string> texts = {"7",
+                                          " 12",
+                                          "+3",
+                                          "\t\r\n 5",
+                                          "12abc",
+                                          "1.5E3",
+                                          "25E-1",
+                                          "2.0",
+                                          "7.",
+                                          ".7E1",
+                                          "1e+3",
+                                          "1E",
+                                          "1E+",
+                                          "1D5",
+                                          "&H10",
+                                          "-0",
+                                          "0",
+                                          "-4",
+                                          "2.5",
+                                          "4.99999999999999999999",
+                                          "5",
+                                          "abc",
+                                          "",
+                                          "12345678901234567.5",
+                                          "12345678901234567",
+                                          "12345678901234568",
+                                          "1E154",
+                                          "1E309",
+                                          "1E999",
+                                          "1E1000",
+                                          std::string(1000, '9'),
+                                          std::string(1001, '9'),
+                                          "1E-400",
+                                          "1E99999999999999999999",
+                                          "9007199254740993",
+                                          "9007199254740992"};
   std::mt19937_64 random(20100329);
   std::uniform_int_distribution<std::size_t> pick(0, texts.size() - 1);
   for (int run = 0; run < 1500; ++run) {

@@ -44,8 +44,8 @@ class TypedNumber {
       if (q < text.size() && (text[q] == '+' || text[q] == '-')) ++q;
       const std::size_t end = std::min(text.find_first_not_of(digits, q), text.size());
       if (end > q) {
-        const long written = std::strtol(text.substr(q, std::min<std::size_t>(end - q, 7)).c_str(),
-                                      nullptr, 10);
+        const long written =
+            std::strtol(text.substr(q, std::min<std::size_t>(end - q, 7)).c_str(), nullptr, 10);
         exponent = end - q > 6 ? 999999 : written;
         if (text[p + 1] == '-') exponent = -exponent;
       }

@@ -435,8 +435,9 @@ class Session {
       if (!messages.empty()) throw Fault("an accepted input showed \"" + messages[0] + "\"");
       ++tally_.accepted;
       if (profile_.typedCheck) {
-        Verify(before, "wrong answer: ",
-               [&](const Form& form) { return profile_.typedCheck(typed, form); });
+        Verify(before, "wrong answer: ", [&](const Form& form) {
+          return profile_.typedCheck(typed, form);
+        });
       } else if (profile_.check) {
         Verify(before,
                "wrong answer: ", [&](const Form& form) { return profile_.check(values, form); });
