@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -90,18 +91,27 @@ void FormHost::Scroll(const std::string& control, int value) {
   QCoreApplication::processEvents();
 }
 
+// A key reaches the form as one from the keyboard does: through the window,
+// which hands it to the control with the focus, carrying the character the key
+// types. That control decides what the key does (a multi-line box that let Tab
+// type a tab would keep it); only what it leaves goes on to the window.
 void FormHost::Key(const std::string& key) {
-  static const std::map<std::string, Qt::Key> kKeys = {
-      {"Tab", Qt::Key_Tab}, {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
+  struct Press {
+    Qt::Key key;
+    const char* text;
+  };
+  static const std::map<std::string, Press> kKeys = {{"Tab", {Qt::Key_Tab, "\t"}},
+                                                     {"Return", {Qt::Key_Return, "\r"}},
+                                                     {"Escape", {Qt::Key_Escape, "\x1b"}}};
   const auto found = kKeys.find(key);
   if (found == kKeys.end()) throw HostError("unknown key: " + key);
-  QWidget* target = QApplication::focusWidget();
-  if (target == nullptr) target = live_->Window();
-  QKeyEvent press(QEvent::KeyPress, found->second, Qt::NoModifier);
-  QKeyEvent release(QEvent::KeyRelease, found->second, Qt::NoModifier);
-  QApplication::sendEvent(target, &press);
-  if (QApplication::focusWidget() != nullptr)
-    QApplication::sendEvent(QApplication::focusWidget(), &release);
+  QWindow* window = live_->Window()->windowHandle();
+  if (window == nullptr) throw HostError("the form has no window");
+  const QString text = QString::fromLatin1(found->second.text);
+  QKeyEvent press(QEvent::KeyPress, found->second.key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, found->second.key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(window, &press);
+  QCoreApplication::sendEvent(window, &release);
   QCoreApplication::processEvents();
 }
 

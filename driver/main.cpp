@@ -9,16 +9,18 @@
 
 int main(int argc, char** argv) {
   using namespace toolbox;
-  if (argc == 2 && std::string(argv[1]) == "--list") {
+  const std::string first = argc > 1 ? argv[1] : "";
+  // --list stands alone; any other option, or a word too many, gets the usage.
+  if (argc < 2 || argc > 3 || (first.starts_with('-') && (first != "--list" || argc != 2))) {
+    std::cerr << "usage: formdriver TOOL [SCRIPT]\n       formdriver --list\n";
+    return 2;
+  }
+  if (first == "--list") {
     for (const CatalogueEntry& entry : Catalogue()) {
       std::cout << std::left << std::setw(14) << entry.name << entry.summary
                 << (entry.definition ? "" : "  (not built yet)") << '\n';
     }
     return 0;
-  }
-  if (argc < 2 || argc > 3) {
-    std::cerr << "usage: formdriver TOOL [SCRIPT]\n       formdriver --list\n";
-    return 2;
   }
   const ToolDefinition* tool = FindTool(argv[1]);
   if (tool == nullptr) {

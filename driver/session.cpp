@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <charconv>
+#include <vector>
 
 namespace toolbox::driver {
 namespace {
@@ -12,12 +13,27 @@ void WriteJson(std::ostream& out, const QJsonObject& json) {
   out.flush();
 }
 
-// Splits "command rest": the command is the first word; rest is what follows
-// the one blank after it, kept verbatim.
-std::pair<std::string, std::string> SplitWord(const std::string& text) {
-  const std::size_t blank = text.find(' ');
-  if (blank == std::string::npos) return {text, ""};
-  return {text.substr(0, blank), text.substr(blank + 1)};
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The next word of `line` from `pos` on, after the run of blanks before it;
+// `pos` ends just after the word. Empty at the end of the line.
+std::string NextWord(const std::string& line, std::size_t& pos) {
+  while (pos < line.size() && IsBlank(line[pos])) ++pos;
+  const std::size_t begin = pos;
+  while (pos < line.size() && !IsBlank(line[pos])) ++pos;
+  return line.substr(begin, pos - begin);
+}
+
+// The words left on the line, which must be exactly `count`, else the
+// command's usage.
+std::vector<std::string> Words(const std::string& line, std::size_t pos, std::size_t count,
+                               const std::string& usage) {
+  std::vector<std::string> words;
+  for (std::string word = NextWord(line, pos); !word.empty(); word = NextWord(line, pos)) {
+    words.push_back(word);
+  }
+  if (words.size() != count) throw DriverError("usage: " + usage);
+  return words;
 }
 
 int ParseInt(const std::string& text) {
@@ -44,37 +60,43 @@ Session::Session(const ToolDefinition& tool, std::ostream& out)
                          WriteJson(out, {{"event", "end"}});
                        }}) {}
 
+// Words are split on runs of blanks. Only TEXT of `type` and FILE of `shot`
+// are kept verbatim: TEXT is the rest of the line after the one blank that
+// follows CONTROL, FILE the rest after the blanks that follow `shot`.
 bool Session::Execute(const std::string& rawLine) {
   std::string line = rawLine;
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.empty() || line.front() == '#') return true;
+  std::size_t pos = 0;
+  const std::string command = NextWord(line, pos);
+  if (command.empty() || command.front() == '#') return true;
   if (host_.Ended()) return false;
 
-  const auto [command, rest] = SplitWord(line);
   try {
     if (command == "type") {
-      const auto [control, text] = SplitWord(rest);
-      if (control.empty()) throw DriverError("type needs a control");
-      host_.Type(control, text);
+      const std::string control = NextWord(line, pos);
+      if (control.empty()) throw DriverError("usage: type CONTROL TEXT");
+      host_.Type(control, pos < line.size() ? line.substr(pos + 1) : "");
     } else if (command == "click") {
-      if (rest.empty()) throw DriverError("click needs a control");
-      const double seconds = host_.Click(rest);
+      const std::string control = Words(line, pos, 1, "click CONTROL")[0];
+      const double seconds = host_.Click(control);
       // A handler that ended the program never returns to report its time.
       if (host_.Ended()) return false;
       WriteJson(
           out_,
-          {{"event", "click"}, {"control", QString::fromStdString(rest)}, {"seconds", seconds}});
+          {{"event", "click"}, {"control", QString::fromStdString(control)}, {"seconds", seconds}});
     } else if (command == "scroll") {
-      const auto [control, value] = SplitWord(rest);
-      host_.Scroll(control, ParseInt(value));
+      const std::vector<std::string> words = Words(line, pos, 2, "scroll CONTROL VALUE");
+      host_.Scroll(words[0], ParseInt(words[1]));
     } else if (command == "key") {
-      host_.Key(rest);
+      host_.Key(Words(line, pos, 1, "key NAME")[0]);
     } else if (command == "dump") {
+      Words(line, pos, 0, "dump");
       out_ << host_.Dump() << '\n';
       out_.flush();
     } else if (command == "shot") {
-      if (rest.empty()) throw DriverError("shot needs a file");
-      host_.Shot(rest);
+      while (pos < line.size() && IsBlank(line[pos])) ++pos;
+      if (pos == line.size()) throw DriverError("usage: shot FILE");
+      host_.Shot(line.substr(pos));
     } else {
       throw DriverError("unknown command: " + command);
     }

@@ -65,12 +65,51 @@ TEST(Driver, AnswersClicksMessagesAndDumpsInJsonLines) {
   EXPECT_EQ(TextOf(dump, "Text2"), "NOT A PRIME NUMBER: DIVISIBLE BY 3");
 }
 
+// The value of scroll bar `name` in a dump, -1 when the dump has no such bar.
+int ValueOf(const QJsonObject& dump, const QString& name) {
+  for (const QJsonValue& control : dump["controls"].toArray()) {
+    if (control.toObject()["name"] == name) return control.toObject()["value"].toInt();
+  }
+  return -1;
+}
+
+// TEXT is the rest of the line after the one blank that follows CONTROL; the
+// blanks between the command and CONTROL are one separator, as elsewhere.
 TEST(Driver, TypeKeepsTheRestOfTheLineVerbatim) {
-  const DriverRun run = Drive({"test"}, "type Text1   7 x \ndump\ntype Text1 \ndump\n");
+  const DriverRun run = Drive(
+      {"test"},
+      "type Text1   7 x \ndump\ntype Text1 \ndump\ntype   Text1  8\ndump\ntype Text1\ndump\n");
   ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), 2u);
+  ASSERT_EQ(run.lines.size(), 4u);
   EXPECT_EQ(TextOf(run.lines[0], "Text1"), "  7 x ");
   EXPECT_EQ(TextOf(run.lines[1], "Text1"), "");
+  EXPECT_EQ(TextOf(run.lines[2], "Text1"), " 8");
+  EXPECT_EQ(TextOf(run.lines[3], "Text1"), "");
+}
+
+// Every other command splits on runs of blanks (and tabs), leading and
+// trailing ones too.
+TEST(Driver, OtherCommandsSplitOnRunsOfBlanks) {
+  const DriverRun run = Drive({"circlemeter"},
+                              "type Text1 3000\n  click   Command1 \nscroll  VScroll1 \t -500  \n"
+                              "   \n  # a comment\ndump \n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_EQ(run.lines[0]["control"], "Command1");
+  EXPECT_EQ(ValueOf(run.lines[1], "VScroll1"), -500);
+}
+
+// A real Tab key goes to the control with the focus, as from the keyboard:
+// in binomrow's multi-line result box it moves the focus on and types no tab
+// into the row.
+TEST(Driver, TabInAMultiLineBoxMovesTheFocus) {
+  const DriverRun run =
+      Drive({"binomrow"}, "type txtRow 4\nclick cmdGo\nkey Tab\ndump\nkey Tab\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 3u);
+  EXPECT_EQ(run.lines[1]["focus"].toString().toStdString(), "txtDisp");
+  EXPECT_EQ(run.lines[2]["focus"].toString().toStdString(), "Command1");
+  EXPECT_EQ(TextOf(run.lines[2], "txtDisp").toStdString(), "  1  4  6  4  1");
 }
 
 // Tab from the input box reaches RUN; Return on the focused button clicks it,
@@ -95,10 +134,21 @@ TEST(Driver, EndsAtExitWithoutReadingFurther) {
 
 TEST(Driver, RefusesWhatItCannotDoWithStatusTwo) {
   const std::vector<std::pair<QStringList, std::string>> rows = {
-      {{"nosuchtool"}, ""},        {{"test"}, "click Command9\n"},
-      {{"test"}, "frobnicate\n"},  {{"test"}, "type Command1 5\n"},  // a button has no text to type
-      {{"test"}, "click Text1\n"}, {{"test"}, "scroll Text1 3\n"},
-      {{"test"}, "key F13\n"},     {{"test", "/nonexistent/script"}, ""},
+      {{"nosuchtool"}, ""},
+      {{"test"}, "click Command9\n"},
+      {{"test"}, "frobnicate\n"},
+      {{"test"}, "type Command1 5\n"},  // a button has no text to type
+      {{"test"}, "click Text1\n"},
+      {{"test"}, "scroll Text1 3\n"},
+      {{"test"}, "key F13\n"},
+      {{"test", "/nonexistent/script"}, ""},
+      // A word too many, or too few.
+      {{"test"}, "click Command1 Command2\n"},
+      {{"test"}, "click\n"},
+      {{"test"}, "dump now\n"},
+      {{"test"}, "scroll VScroll1\n"},
+      {{"test"}, "key Tab Tab\n"},
+      {{"test"}, "shot  \n"},
   };
   for (const auto& [arguments, script] : rows) {
     const DriverRun run = Drive(arguments, script);
@@ -115,6 +165,18 @@ TEST(Driver, ShotWritesThePngAtOnePixelPer15Twips) {
   const QImage image(file);
   EXPECT_EQ(image.size(), QSize(5100 / 15, 4200 / 15));
   EXPECT_EQ(image.pixelColor(2, image.height() - 2), QColor(0x00, 0xFF, 0xFF));
+}
+
+// Arguments that fit no use of the driver get the usage line.
+TEST(Driver, RefusesExtraArgumentsWithTheUsage) {
+  const std::vector<QStringList> rows = {
+      {}, {"--list", "x"}, {"test", "script", "more"}, {"--help"}, {"-x", "test"}};
+  for (const QStringList& arguments : rows) {
+    const DriverRun run = Drive(arguments);
+    EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(run.errors.starts_with("usage: formdriver TOOL [SCRIPT]\n"))
+        << arguments.join(' ').toStdString() << ": " << run.errors;
+  }
 }
 
 TEST(Driver, ListsTheCatalogue) {

@@ -7,11 +7,12 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QWidget>
+#include <climits>
 #include <string>
 #include <vector>
 
-#include "forms/form.h"
 #include "driver/host.h"
+#include "forms/form.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -198,6 +199,13 @@ TEST(ScrollBars, AValueBeyondTheRangeStandsAtItsEnd) {
       {0, -100, -150, -100},  // Max below Min
       {10, 110, 0, 10},
       {10, 110, 200, 110},  // Max above Min
+      // The ends of an int, where Min - value would overflow.
+      {0, -100, INT_MIN, -100},
+      {0, -100, INT_MAX, 0},
+      {10, 110, INT_MIN, 10},
+      {10, 110, INT_MAX, 110},
+      {-5, INT_MIN, INT_MIN, INT_MIN},
+      {5, INT_MAX, INT_MAX, INT_MAX},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()
@@ -224,7 +232,7 @@ TEST(ScrollBars, AValueBeyondTheRangeStandsAtItsEnd) {
     EXPECT_EQ(bar.Value(), c.expected);
     EXPECT_EQ(thumb->value(), end);
 
-    const int middle = (c.min + c.max) / 2;
+    const int middle = static_cast<int>((static_cast<long long>(c.min) + c.max) / 2);
     bar.SetValue(middle);
     host.Scroll("VScroll1", c.value);
     EXPECT_EQ(bar.Value(), c.expected);
@@ -244,6 +252,40 @@ TEST(TextBoxes, MultiLineTextReadsWithCarriageReturns) {
   auto& single = f.form().Get<TextBox>("Text1");
   f.host->Type("Text1", "  12 ab ");
   EXPECT_EQ(single.Text(), "  12 ab ");
+}
+
+// Refuse shows its message while the boxes still hold what was typed, and
+// empties them only once the message is closed.
+TEST(Refusals, TheMessageComesBeforeTheBoxesAreEmptied) {
+  FormHost* host = nullptr;
+  std::vector<std::string> seen;
+  const ToolDefinition tool{.name = "refuse",
+                            .title = "refuse",
+                            .form = {.width = 3000,
+                                     .height = 2000,
+                                     .objects = {row::TextBox("Text1").At(120, 120).Size(1000, 400),
+                                                 row::TextBox("Text2").At(120, 720).Size(1000, 400),
+                                                 row::CommandButton("Command1", "RUN")
+                                                     .At(1500, 120)
+                                                     .Size(1000, 400)
+                                                     .Click([](Form& form) {
+                                                       Refuse(form, "NO", {"Text1", "Text2"});
+                                                     })}}};
+  FormHost refusing(tool, {.message =
+                               [&](const std::string& text, const std::string&) {
+                                 Form& form = host->TheForm();
+                                 seen.push_back(text + " over " +
+                                                form.Get<TextBox>("Text1").Text() + ", " +
+                                                form.Get<TextBox>("Text2").Text());
+                               },
+                           .end = nullptr});
+  host = &refusing;
+  refusing.Type("Text1", "2.5");
+  refusing.Type("Text2", "abc");
+  refusing.Click("Command1");
+  EXPECT_EQ(seen, std::vector<std::string>{"NO over 2.5, abc"});
+  EXPECT_EQ(refusing.TheForm().Get<TextBox>("Text1").Text(), "");
+  EXPECT_EQ(refusing.TheForm().Get<TextBox>("Text2").Text(), "");
 }
 
 TEST(Names, AMisspeltControlFailsLoudly) {

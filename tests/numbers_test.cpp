@@ -1,17 +1,26 @@
 // Trial division by the prime table, against the sieve and against known
 // primes at the edges of what it covers; divisors, prime factors and modular
-// powers against the plainest computations of them.
+// powers against the plainest computations of them; the exact reading of a
+// typed number against a reading of its own on GMP rationals and against
+// ValueOfText's prefix rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "numbers/divisors.h"
+#include "numbers/exact_decimal.h"
+#include "numbers/exact_integer.h"
 #include "numbers/modular.h"
 #include "numbers/primes.h"
 #include "numbers/roots.h"
 #include "oracle.h"
+#include "oracles/typed_number.h"
+#include "runtime/number_text.h"
 
 namespace {
 
@@ -192,6 +201,115 @@ TEST(IntegerRoot, AroundLargeSquares) {
   }
   EXPECT_EQ(toolbox::IntegerRoot(UINT64_MAX), 4294967295u);
   EXPECT_EQ(toolbox::IntegerRoot(0), 0u);
+using toolbox::ExactDecimal;
+using toolbox::ExactValueOfText;
+
+// The number a text begins with, exactly: whole or not, its digits before
+// the point, and the digits of a whole one.
+TEST(ExactDecimals, ReadTheNumberATextBeginsWith) {
+  struct Case {
+    std::string text;
+    bool integer;
+    std::int64_t integerDigits;
+    std::string whole;  // for an integer
+  };
+  const Case cases[] = {
+      {"", true, 0, "0"},
+      {"abc", true, 0, "0"},
+      {"  \t\r\n12abc", true, 2, "12"},
+      {"+7", true, 1, "7"},
+      {"-0", true, 0, "0"},
+      {"-12", true, 2, "-12"},
+      {"1.5E3", true, 4, "1500"},
+      {"25E-1", false, 1, ""},
+      {"2.50e1", true, 2, "25"},
+      {"7.", true, 1, "7"},
+      {".5", false, 0, ""},
+      {".", true, 0, "0"},
+      {"1E", true, 1, "1"},
+      {"1E+", true, 1, "1"},
+      {"1e-x", true, 1, "1"},
+      {"1D5", true, 1, "1"},
+      {"&H10", true, 0, "0"},
+      {"- 5", true, 0, "0"},
+      {"1,5", true, 1, "1"},
+      {"12345678901234567", true, 17, "12345678901234567"},
+      {"12345678901234567.5", false, 17, ""},
+      {"12345678901234567.000", true, 17, "12345678901234567"},
+      {"1.0000000000000000000001", false, 1, ""},
+      {"000000000000000000000000013", true, 2, "13"},
+      {"100000000000000000000E-20", true, 1, "1"},
+      {"1E309", true, 310, "1" + std::string(309, '0')},
+      {"1E-400", false, 0, ""},
+      {"1E99999999999999999999", true, ExactDecimal::kMaxPlaces, ""},
+      {"0E99999999999999999999", true, 0, "0"},
+  };
+  for (const Case& c : cases) {
+    const ExactDecimal value = ExactValueOfText(c.text);
+    EXPECT_EQ(value.IsInteger(), c.integer) << c.text;
+    EXPECT_EQ(value.IntegerDigits(), c.integerDigits) << c.text;
+    if (c.integer && !c.whole.empty()) {
+      EXPECT_EQ(value.WholeDigits(), c.whole) << c.text;
+    }
+  }
+}
+
+TEST(ExactDecimals, CompareByValue) {
+  const std::vector<std::string> rising = {"-1E999",
+                                           "-12345678901234568",
+                                           "-12345678901234567.5",
+                                           "-2",
+                                           "-1.5",
+                                           "-1E-400",
+                                           "0",
+                                           "1E-400",
+                                           "0.5",
+                                           "0.99999999999999999999",
+                                           "1",
+                                           "1.00000000000000000001",
+                                           "4.99999999999999999999",
+                                           "5",
+                                           "9007199254740992",
+                                           "9007199254740993",
+                                           "1E309",
+                                           "1E999"};
+  for (std::size_t i = 0; i < rising.size(); ++i) {
+    for (std::size_t j = 0; j < rising.size(); ++j) {
+      const ExactDecimal a = ExactValueOfText(rising[i]), b = ExactValueOfText(rising[j]);
+      EXPECT_EQ(a <=> b, i <=> j) << rising[i] << " against " << rising[j];
+    }
+  }
+  EXPECT_EQ(ExactValueOfText("-0"), ExactDecimal(0));
+  EXPECT_EQ(ExactValueOfText("1.0E0"), ExactDecimal(1));
+  EXPECT_EQ(ExactValueOfText("-250E-1"), ExactDecimal(-25));
+  EXPECT_LT(ExactValueOfText("0.999"), 1);
+}
+
+// Random short texts of digits, points, signs, exponents, blanks and
+// letters: the exact reading agrees with the rational one, and with
+// ValueOfText wherever a double holds the value.
+TEST(ExactDecimals, AgreeWithARationalReadingAndWithValueOfText) {
+  const std::string alphabet = "0123456789012345678901234567890.+-eE \tDd&Hx";
+  std::mt19937_64 random(2010);
+  std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1), size(0, 12);
+  for (int run = 0; run < 200000; ++run) {
+    std::string text;
+    for (std::size_t n = size(random); n > 0; --n) text += alphabet[letter(random)];
+    const ExactDecimal exact = ExactValueOfText(text);
+    const toolbox::testing::TypedNumber rational(text);
+    const bool whole = exact.IsInteger() && exact >= 1;
+    ASSERT_EQ(whole, rational.IsWholeFromOne()) << text;
+    if (!whole || exact.IntegerDigits() > 15) continue;
+    ASSERT_EQ(exact.WholeDigits(), rational.Digits()) << text;
+    ASSERT_EQ(toolbox::ValueOfText(text), std::stod(exact.WholeDigits())) << text;
+  }
+}
+
+TEST(ExactDecimals, GiveExactIntegersTheirDigits) {
+  const std::string digits = "-" + std::string(400, '7');
+  toolbox::ExactInteger n(digits);
+  EXPECT_EQ(n.Digits(), digits);
+  EXPECT_THROW(toolbox::ExactInteger("12x"), std::invalid_argument);
 }
 
 }  // namespace

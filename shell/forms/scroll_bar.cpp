@@ -1,13 +1,32 @@
 #include "forms/controls.h"
 
 #include <QScrollBar>
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace toolbox {
 
-// The widget's thumb runs from 0 at the top to |Max - Min| at the bottom.
-int VScrollBar::ToThumb(int value) const { return max_ >= min_ ? value - min_ : min_ - value; }
-int VScrollBar::FromThumb(int thumb) const { return max_ >= min_ ? min_ + thumb : min_ - thumb; }
+namespace {
+
+// The distance between two values, in 64 bits: Min - value overflows an int
+// for values such as -2147483648. A range wider than an int's largest value
+// keeps that width.
+int Span(long long from, long long to) {
+  return static_cast<int>(std::min<long long>(std::llabs(to - from), INT_MAX));
+}
+
+}  // namespace
+
+// The widget's thumb runs from 0 at Min to the span at Max, whichever way the
+// range runs; a value beyond the range stands at the nearer end.
+int VScrollBar::ToThumb(int value) const {
+  return Span(min_, std::clamp(value, std::min(min_, max_), std::max(min_, max_)));
+}
+int VScrollBar::FromThumb(int thumb) const {
+  return static_cast<int>(max_ >= min_ ? static_cast<long long>(min_) + thumb
+                                       : static_cast<long long>(min_) - thumb);
+}
 
 int VScrollBar::Value() const { return FromThumb(static_cast<QScrollBar*>(Widget())->value()); }
 
@@ -26,7 +45,7 @@ void VScrollBar::ReportChange() {
 void VScrollBar::ApplyRange() {
   auto* bar = static_cast<QScrollBar*>(Widget());
   const QSignalBlocker block(bar);
-  bar->setRange(0, std::abs(max_ - min_));
+  bar->setRange(0, Span(min_, max_));
   bar->setSingleStep(smallChange_);
   bar->setPageStep(largeChange_);
 }

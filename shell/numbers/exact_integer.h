@@ -12,6 +12,8 @@ class ExactInteger {
   ExactInteger() { mpz_init(value_); }  // 0
   // Exact for every whole number a double holds.
   explicit ExactInteger(double whole) { mpz_init_set_d(value_, whole); }
+  // From decimal digits, after an optional '-' (ExactDecimal::WholeDigits).
+  explicit ExactInteger(const std::string& digits);
   ~ExactInteger() { mpz_clear(value_); }
   ExactInteger(const ExactInteger&) = delete;
   ExactInteger& operator=(const ExactInteger&) = delete;

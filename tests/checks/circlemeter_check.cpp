@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <cstdlib>
@@ -13,8 +14,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "forms/form.h"
 #include "driver/host.h"
+#include "forms/form.h"
 #include "oracles/circlemeter.h"
 #include "probe.h"
 
@@ -118,6 +119,18 @@ TEST(CirclemeterScrolling, EveryLineOfTenThousandDigitsIsReachable) {
   // And back to the first line.
   bar->triggerAction(QAbstractSlider::SliderToMinimum);
   EXPECT_EQ(Picture1.Top(), 0);
+}
+
+// The hourglass shows only while the digits are computed: after a run, and
+// after a refused one, the pointer is the default again.
+TEST(CirclemeterPointer, IsRestoredAfterARun) {
+  toolbox::testing::Probe probe("circlemeter");
+  for (const char* digits : {"100", "1", "0", "10000"}) {
+    probe.Type("Text1", digits);
+    probe.Click("Command1");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "after N = " << digits;
+  }
+  EXPECT_EQ(probe.TakeMessages(), std::vector<std::string>{"INPUT AN INTEGER > 0 !"});
 }
 
 }  // namespace

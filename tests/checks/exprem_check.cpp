@@ -1,16 +1,18 @@
 // The modular power against independent computations: the repeated
 // multiplication for every small input and for products past 2^53, and
-// square and multiply on exact integers for operands of every size up to the
-// largest double, 300-digit ones among them. A typed number is read as a
-// double, so the exact operand is that double's value.
+// square and multiply on exact integers for operands of every size, 300- and
+// 1000-digit ones among them. A typed number is read as the exact number it
+// begins with (digits, point, exponent), never rounded to a double; the
+// oracle reads it on GMP rationals, and gives the message of the first rule
+// that fails.
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "oracles/exprem.h"
 #include "probe.h"
@@ -87,26 +89,111 @@ TEST_F(ExpremAgainstOracle, OperandsAtTheEdges) {
   }
 }
 
-// 300-digit texts that no double holds exactly: each is read as the nearest
-// double, and the answer is for that double's exact value.
-TEST_F(ExpremAgainstOracle, ThreeHundredDigitTexts) {
-  std::mt19937_64 random(1000003);
+std::string RandomDigits(std::mt19937_64& random, std::size_t size) {
   std::uniform_int_distribution<int> digit(0, 9);
-  const auto text = [&] {
-    std::string digits(1, char('1' + digit(random) % 9));
-    while (digits.size() < 300) digits += char('0' + digit(random));
-    return digits;
-  };
-  for (int run = 0; run < 60; ++run) {
-    const std::string a = text(), b = text(), c = text();
-    const double x = std::strtod(a.c_str(), nullptr), y = std::strtod(b.c_str(), nullptr),
-                 z = std::strtod(c.c_str(), nullptr);
-    ASSERT_NO_FATAL_FAILURE(Check(a, b, c, PowerRemainder(x, y, z)));
+  std::string digits(1, char('1' + digit(random) % 9));
+  while (digits.size() < size) digits += char('0' + digit(random));
+  return digits;
+}
+
+// 300- and 1000-digit texts that no double holds: each is taken as typed.
+TEST_F(ExpremAgainstOracle, ThreeHundredAndThousandDigitTexts) {
+  std::mt19937_64 random(1000003);
+  for (const std::size_t size : {300, 1000}) {
+    for (int run = 0; run < 20; ++run) {
+      const std::string a = RandomDigits(random, size), b = RandomDigits(random, size),
+                        c = RandomDigits(random, size);
+      ASSERT_NO_FATAL_FAILURE(Check(a, b, c, PowerRemainder(a, b, c)));
+    }
   }
-  // Too large for a double: read as the largest one.
-  const std::string c = text();
-  ASSERT_NO_FATAL_FAILURE(Check("1E999", "1E999", c,
-                                PowerRemainder(DBL_MAX, DBL_MAX, std::strtod(c.c_str(), nullptr))));
+}
+
+// The examples that a double got wrong: each is the exact number typed.
+TEST_F(ExpremAgainstOracle, NumbersPastTwoToThe53AsTyped) {
+  ASSERT_NO_FATAL_FAILURE(Check("12345678901234567", "1", "100", "67"));
+  ASSERT_NO_FATAL_FAILURE(Check("1" + std::string(30, '0'), "1", "7", "1"));
+  ASSERT_NO_FATAL_FAILURE(Check("1" + std::string(309, '0') + "1", "1", "1E309", "1"));
+  ASSERT_NO_FATAL_FAILURE(Check("9007199254740993", "2", "9007199254740992",
+                                PowerRemainder("9007199254740993", "2", "9007199254740992")));
+  ASSERT_NO_FATAL_FAILURE(
+      Check("1E999", "1E999", "7",
+            PowerRemainder("1" + std::string(999, '0'), "1" + std::string(999, '0'), "7")));
+}
+
+// Typed texts of every form, in every box, against the oracle's reading and
+// rules: messages in their order, the bound of 1000 digits, and no box
+// changed by a refusal.
+class ExpremTypedTexts : public ::testing::Test {
+ protected:
+  toolbox::testing::Probe probe_{"exprem"};
+};
+
+TEST_F(ExpremTypedTexts, EveryFormOfNumberInEveryBox) {
+  const std::vector<std::string> texts = {"7",
+                                          " 12",
+                                          "+3",
+                                          "\t\r\n 5",
+                                          "12abc",
+                                          "1.5E3",
+                                          "25E-1",
+                                          "2.0",
+                                          "7.",
+                                          ".7E1",
+                                          "1e+3",
+                                          "1E-0",
+                                          "1E",
+                                          "1E+",
+                                          "3E-",
+                                          "1D5",
+                                          "&H10",
+                                          "-0",
+                                          "0",
+                                          "-4",
+                                          "2.5",
+                                          "0.5E1",
+                                          "abc",
+                                          "",
+                                          "12345678901234567.5",
+                                          "12345678901234567.0",
+                                          "1.0000000000000000000001",
+                                          "1E309",
+                                          "100000000000000000000E-20",
+                                          "1" + std::string(30, '0'),
+                                          "0000000000000000000000013",
+                                          "1E999",
+                                          "1E1000",
+                                          std::string(1000, '9'),
+                                          std::string(1001, '9'),
+                                          "1" + std::string(1200, '0') + "E-300",
+                                          "9" + std::string(998, '0') + ".00000",
+                                          "1E-400",
+                                          "1E99999999999999999999",
+                                          "-1E999",
+                                          "4E-324",
+                                          "9007199254740993",
+                                          "99999999999999999999"};
+  std::mt19937_64 random(20100310);
+  std::uniform_int_distribution<std::size_t> pick(0, texts.size() - 1);
+  std::string shown = probe_.Text("Text3");
+  for (int run = 0; run < 1500; ++run) {
+    const std::string& a = texts[pick(random)];
+    const std::string& b = texts[pick(random)];
+    const std::string& c = texts[pick(random)];
+    probe_.Type("Text1", a);
+    probe_.Type("Text2", b);
+    probe_.Type("Text4", c);
+    probe_.Click("Command1");
+    const auto outcome = toolbox::testing::exprem::TypedRun(a, b, c);
+    if (outcome.message.empty()) shown = outcome.text3;
+    const std::vector<std::string> messages = probe_.TakeMessages();
+    ASSERT_EQ(messages, outcome.message.empty() ? std::vector<std::string>{}
+                                                : std::vector<std::string>{outcome.message})
+        << "A = " << a << ", B = " << b << ", C = " << c;
+    ASSERT_EQ(probe_.Text("Text3"), shown) << "A = " << a << ", B = " << b << ", C = " << c;
+    ASSERT_EQ(probe_.Text("Text1"), a);
+    ASSERT_EQ(probe_.Text("Text2"), b);
+    ASSERT_EQ(probe_.Text("Text4"), c);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Euclid's triple against schoolbook decimal arithmetic: the one line holds
 // A = M^2 + N^2, B = M^2 - N^2, C = 2MN in plain digits, for small M and N,
 // around 2^53, at random below it and for whole doubles of every size, and
-// every line read back is a Pythagorean triple.
+// every line read back is a Pythagorean triple; typed texts of every form,
+// 300- and 1000-digit ones among them, are read as the exact numbers they
+// begin with, against the oracle's reading and rules.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -13,8 +15,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "forms/form.h"
 #include "driver/host.h"
+#include "forms/form.h"
 #include "oracles/exact_digits.h"
 #include "oracles/hypoten.h"
 #include "probe.h"
@@ -96,6 +98,96 @@ TEST_F(HypotenAgainstDecimalArithmetic, WholeDoublesOfEverySize) {
     ASSERT_TRUE(IsPythagorean(t)) << "M = " << mText;
     ASSERT_EQ(probe_.Items("List1"), std::vector<std::string>{Line(t)})
         << "M = " << mText << ", N = " << nText;
+  }
+}
+
+std::string RandomDigits(std::mt19937_64& random, std::size_t size) {
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::string digits(1, char('1' + digit(random) % 9));
+  while (digits.size() < size) digits += char('0' + digit(random));
+  return digits;
+}
+
+// An M of up to 1000 digits is taken as typed; 10^154, which no double holds,
+// gives the digits of 10^308 + 1 and not those of the nearest double.
+TEST_F(HypotenAgainstDecimalArithmetic, ThreeHundredAndThousandDigitTexts) {
+  std::mt19937_64 random(20100331);
+  for (const std::size_t size : {300, 1000}) {
+    for (int run = 0; run < 20; ++run) {
+      const std::string m = RandomDigits(random, size),
+                        n = RandomDigits(random, size - 1 - run % 3 * 100);
+      probe_.Type("Text1", m);
+      probe_.Type("Text2", n);
+      probe_.Click("Command1");
+      const Triple t = EuclidTriple(m, n);
+      ASSERT_TRUE(IsPythagorean(t)) << "M = " << m;
+      ASSERT_EQ(probe_.Items("List1"), std::vector<std::string>{Line(t)}) << "M = " << m;
+    }
+  }
+  probe_.Type("Text1", "1E154");
+  probe_.Type("Text2", "1");
+  probe_.Click("Command1");
+  EXPECT_EQ(probe_.Items("List1"),
+            std::vector<std::string>{"    1" + std::string(307, '0') +
+                                     "1^2   =    " + std::string(308, '9') + "^2   + 2" +
+                                     std::string(154, '0') + "^2"});
+}
+
+TEST(HypotenTypedTexts, EveryFormOfNumberInBothBoxes) {
+  toolbox::testing::Probe probe("hypoten");
+  const std::vector<std::string> texts = {"7",
+                                          " 12",
+                                          "+3",
+                                          "\t\r\n 5",
+                                          "12abc",
+                                          "1.5E3",
+                                          "25E-1",
+                                          "2.0",
+                                          "7.",
+                                          ".7E1",
+                                          "1e+3",
+                                          "1E",
+                                          "1E+",
+                                          "1D5",
+                                          "&H10",
+                                          "-0",
+                                          "0",
+                                          "-4",
+                                          "2.5",
+                                          "4.99999999999999999999",
+                                          "5",
+                                          "abc",
+                                          "",
+                                          "12345678901234567.5",
+                                          "12345678901234567",
+                                          "12345678901234568",
+                                          "1E154",
+                                          "1E309",
+                                          "1E999",
+                                          "1E1000",
+                                          std::string(1000, '9'),
+                                          std::string(1001, '9'),
+                                          "1E-400",
+                                          "1E99999999999999999999",
+                                          "9007199254740993",
+                                          "9007199254740992"};
+  std::mt19937_64 random(20100329);
+  std::uniform_int_distribution<std::size_t> pick(0, texts.size() - 1);
+  for (int run = 0; run < 1500; ++run) {
+    const std::string& m = texts[pick(random)];
+    const std::string& n = texts[pick(random)];
+    probe.Type("Text1", m);
+    probe.Type("Text2", n);
+    probe.Click("Command1");
+    const auto outcome = toolbox::testing::hypoten::TypedRun(m, n);
+    const std::vector<std::string> messages = probe.TakeMessages();
+    ASSERT_EQ(messages, outcome.message.empty() ? std::vector<std::string>{}
+                                                : std::vector<std::string>{outcome.message})
+        << "M = " << m << ", N = " << n;
+    ASSERT_EQ(probe.Items("List1"), outcome.items) << "M = " << m << ", N = " << n;
+    // A refusal empties both boxes.
+    ASSERT_EQ(probe.Text("Text1"), outcome.message.empty() ? m : "");
+    ASSERT_EQ(probe.Text("Text2"), outcome.message.empty() ? n : "");
   }
 }
 

@@ -3,7 +3,7 @@
 // Independent answers for the modular power A^B mod C: the repeated
 // multiplication itself for small operands, and square and multiply on GMP
 // integers (plain products and remainders, never GMP's own power) for
-// operands of any size.
+// operands of any size; and what RUN shows for three typed texts.
 #include <gmp.h>
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "oracles/exact_digits.h"
+#include "oracles/typed_number.h"
 
 namespace toolbox::testing::exprem {
 
@@ -52,6 +53,26 @@ inline std::string PowerRemainder(const std::string& a, const std::string& b,
 // The same for whole doubles, each taken at its exact value (ExactDigits).
 inline std::string PowerRemainder(double a, double b, double c) {
   return PowerRemainder(ExactDigits(a), ExactDigits(b), ExactDigits(c));
+}
+
+// What RUN shows for the texts typed as A, B and C: the message of the first
+// rule that fails (and no new result), or the remainder after its blank. Each
+// text is read as the exact number it begins with; an input of more than
+// 1000 digits is refused.
+struct Outcome {
+  std::string message, text3;
+};
+inline Outcome TypedRun(const std::string& a, const std::string& b, const std::string& c) {
+  const std::string* texts[] = {&a, &b, &c};
+  const std::string names[] = {"A", "B", "C"};
+  std::string digits[3];
+  for (int i = 0; i < 3; ++i) {
+    const TypedNumber x(*texts[i]);
+    if (!x.IsWholeFromOne()) return {names[i] + " MUST BE INTEGER > 0", ""};
+    digits[i] = x.Digits();
+    if (digits[i].size() > 1000) return {names[i] + " MUST HAVE AT MOST 1000 DIGITS", ""};
+  }
+  return {"", " " + PowerRemainder(digits[0], digits[1], digits[2])};
 }
 
 }  // namespace toolbox::testing::exprem

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "oracles/typed_number.h"
+
 namespace toolbox::testing::hypoten {
 
 // Decimal digits, least significant first, without leading zeros.
@@ -87,6 +89,25 @@ inline std::string Line(const Triple& t) {
 inline bool IsPythagorean(const Triple& t) {
   const Digits a = FromText(t.a), b = FromText(t.b), c = FromText(t.c);
   return Multiply(a, a) == Add(Multiply(b, b), Multiply(c, c));
+}
+
+// What RUN shows for the texts typed as M and N: the message of the first
+// rule that fails (and an empty list), or the list's one line. Each text is
+// read as the exact number it begins with; an M of more than 1000 digits is
+// refused.
+struct Outcome {
+  std::string message;
+  std::vector<std::string> items;
+};
+inline Outcome TypedRun(const std::string& m, const std::string& n) {
+  const TypedNumber M(m);
+  if (!M.IsWholeFromOne()) return {"M MUST BE INTEGER > 0", {}};
+  const std::string mDigits = M.Digits();
+  if (mDigits.size() > 1000) return {"M MUST HAVE AT MOST 1000 DIGITS", {}};
+  const TypedNumber N(n);
+  if (N >= M) return {"N MUST BE < M", {}};
+  if (!N.IsWholeFromOne()) return {"N MUST BE INTEGER > 0", {}};
+  return {"", {Line(EuclidTriple(mDigits, N.Digits()))}};
 }
 
 }  // namespace toolbox::testing::hypoten

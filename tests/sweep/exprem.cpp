@@ -1,16 +1,18 @@
-// A^B mod C for whole A, B, C of at least 1, with no upper bound: the exact
-// remainder of the exact values, square and multiply on GMP integers, shown
-// after one blank in full however many digits it has.
+// A^B mod C for whole A, B, C of at least 1 and at most 1000 digits: the
+// exact remainder of the exact numbers typed (not of the doubles nearest to
+// them), square and multiply on GMP integers, shown after one blank in full
+// however many digits it has.
 #include "oracles/exprem.h"
 #include "sweep/sweep.h"
 
 namespace {
 
 using namespace toolbox::sweep;
+using toolbox::testing::exprem::TypedRun;
 
-// No box has an upper bound; 2^53 is where A x C stops being exact in doubles,
-// so values are spread up to it and tried beside it (texts of hundreds of
-// digits and 1E999 go far beyond).
+// Values are spread up to 2^53, where A x C stops being exact in doubles, and
+// tried beside it; texts of hundreds and thousands of digits, points past
+// 2^53 and 1E999 go far beyond, to the bound of 1000 digits and over it.
 constexpr double kTwo53 = 9007199254740992;
 
 const bool registered = Register({
@@ -21,17 +23,13 @@ const bool registered = Register({
     .run = "Command1",
     .others = {"Command2"},
     .exit = "Command3",
-    .messages = {"A MUST BE INTEGER > 0", "B MUST BE INTEGER > 0", "C MUST BE INTEGER > 0"},
-    .rule = [](const Values& v) -> std::string {
-      if (!IsWhole(v[0]) || v[0] < 1) return "A MUST BE INTEGER > 0";
-      if (!IsWhole(v[1]) || v[1] < 1) return "B MUST BE INTEGER > 0";
-      if (!IsWhole(v[2]) || v[2] < 1) return "C MUST BE INTEGER > 0";
-      return "";
-    },
-    .check =
-        [](const Values& v, const Form& form) {
-          return Compare("Text3", form.Text("Text3"),
-                         " " + toolbox::testing::exprem::PowerRemainder(v[0], v[1], v[2]));
+    .messages = {"A MUST BE INTEGER > 0", "B MUST BE INTEGER > 0", "C MUST BE INTEGER > 0",
+                 "A MUST HAVE AT MOST 1000 DIGITS", "B MUST HAVE AT MOST 1000 DIGITS",
+                 "C MUST HAVE AT MOST 1000 DIGITS"},
+    .typedRule = [](const Typed& t) { return TypedRun(t[0], t[1], t[2]).message; },
+    .typedCheck =
+        [](const Typed& t, const Form& form) {
+          return Compare("Text3", form.Text("Text3"), TypedRun(t[0], t[1], t[2]).text3);
         },
 });
 

@@ -45,6 +45,8 @@ struct Form {
 // The values of the input boxes, read with ValueOfText, in the order of the
 // profile's inputs.
 using Values = std::vector<double>;
+// The texts of the input boxes as typed, in the same order.
+using Typed = std::vector<std::string>;
 
 // A button that reads no box and shows no message, and whose result is
 // checked on the form (a scan over a fixed range).
@@ -66,6 +68,10 @@ struct Profile {
   // After an accepted RUN: "" when the form shows what an independent
   // computation gives, otherwise what differs. May be empty (no check).
   std::function<std::string(const Values&, const Form&)> check = nullptr;
+  // For a tool that reads its boxes as the exact numbers typed, not as
+  // doubles: the rule and the check on the texts, in place of the two above.
+  std::function<std::string(const Typed&)> typedRule = nullptr;
+  std::function<std::string(const Typed&, const Form&)> typedCheck = nullptr;
   // After a click of one of `others` (CLEAR): "" when the form is as that
   // button leaves it, otherwise what differs. May be empty (no check).
   std::function<std::string(const std::string& button, const Form&)> checkOther = nullptr;

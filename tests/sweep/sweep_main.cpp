@@ -422,14 +422,23 @@ class Session {
 
   void RunClick() {
     Values values;
-    for (const Input& input : profile_.inputs) values.push_back(ValueOfText(form_.Text(input.box)));
-    const std::string expected = profile_.rule(values);
+    Typed typed;
+    for (const Input& input : profile_.inputs) {
+      values.push_back(ValueOfText(form_.Text(input.box)));
+      typed.push_back(form_.Text(input.box));
+    }
+    const std::string expected =
+        profile_.typedRule ? profile_.typedRule(typed) : profile_.rule(values);
     const Form before = form_;
     const std::vector<std::string> messages = Click(profile_.run);
     if (expected.empty()) {
       if (!messages.empty()) throw Fault("an accepted input showed \"" + messages[0] + "\"");
       ++tally_.accepted;
-      if (profile_.check) {
+      if (profile_.typedCheck) {
+        Verify(before, "wrong answer: ", [&](const Form& form) {
+          return profile_.typedCheck(typed, form);
+        });
+      } else if (profile_.check) {
         Verify(before,
                "wrong answer: ", [&](const Form& form) { return profile_.check(values, form); });
       }

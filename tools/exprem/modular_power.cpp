@@ -4,7 +4,7 @@
 
 namespace tools::exprem {
 
-std::string ModularPower(double A, double B, double C) {
+std::string ModularPower(const std::string& A, const std::string& B, const std::string& C) {
   toolbox::ExactInteger a(A), b(B), c(C), r;
   // Square and multiply: as many steps as B has bits, where B multiplications
   // would take B steps.

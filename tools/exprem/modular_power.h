@@ -5,11 +5,10 @@
 
 namespace tools::exprem {
 
-// The remainder of A^B divided by C, as plain decimal digits. A, B and C are
-// whole numbers of at least 1 held in doubles, of any size a double holds;
-// each is taken at its exact value, so the answer is exact for every one of
-// them and is the same as that of B multiplications by A, each reduced
-// modulo C.
-std::string ModularPower(double A, double B, double C);
+// The remainder of A^B divided by C, as plain decimal digits, for A, B and C
+// given as the decimal digits of whole numbers of at least 1. The answer is
+// exact, and the same as that of B multiplications by A, each reduced modulo
+// C.
+std::string ModularPower(const std::string& A, const std::string& B, const std::string& C);
 
 }  // namespace tools::exprem

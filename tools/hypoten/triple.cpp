@@ -4,7 +4,7 @@
 
 namespace tools::hypoten {
 
-Triple EuclidTriple(double m, double n) {
+Triple EuclidTriple(const std::string& m, const std::string& n) {
   toolbox::ExactInteger M(m), N(n), mm, nn, a, b, c;
   mpz_mul(mm.get(), M.get(), M.get());
   mpz_mul(nn.get(), N.get(), N.get());
