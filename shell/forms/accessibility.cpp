@@ -164,7 +164,8 @@ void NameControlsForReaders(const FormDescription& desc, Form& form) {
       names[&object] = QString::fromStdString(object.spoken);
     } else if (!object.spokenAfter.empty()) {
       const ObjectDescription* by = desc.Find(object.spokenAfter);
-      if (by == nullptr) throw std::logic_error("no such control to name by: " + object.spokenAfter);
+      if (by == nullptr)
+        throw std::logic_error("no such control to name by: " + object.spokenAfter);
       names[&object] = CaptionSpoken(*by);
       taken.insert(by);
     } else if (const ObjectDescription* label = LabelBeside(desc, object)) {
