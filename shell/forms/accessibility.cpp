@@ -1,6 +1,7 @@
 #include "forms/accessibility.h"
 
 #include <QAbstractScrollArea>
+#include <QMetaObject>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
@@ -132,6 +133,16 @@ QString PrintedText(const SurfaceWidget& surface) {
   return lines.join('\n');
 }
 
+// The surface fills a picture box or a form's window, which is what takes
+// the focus or holds the title: both carry the text.
+void Describe(SurfaceWidget& surface) {
+  const QString text = PrintedText(surface);
+  surface.setAccessibleDescription(text);
+  if (QWidget* shown = surface.parentWidget()) shown->setAccessibleDescription(text);
+}
+
+constexpr char kReadingDue[] = "toolboxReadingDue";
+
 }  // namespace
 
 QString SpokenCaption(std::string_view caption) {
@@ -215,11 +226,18 @@ void NameControlsForReaders(const FormDescription& desc, Form& form) {
 }
 
 void OfferPrintedTextToReaders(SurfaceWidget& surface) {
-  // The surface fills a picture box or a form's window, which is what
-  // takes the focus or holds the title: both carry the text.
-  const QString text = PrintedText(surface);
-  surface.setAccessibleDescription(text);
-  if (QWidget* shown = surface.parentWidget()) shown->setAccessibleDescription(text);
+  // Read when the handler that prints has ended, as the surface repaints
+  // then: a long print is read once, not once per Print. The reading is
+  // dropped with the surface.
+  if (surface.property(kReadingDue).toBool()) return;
+  surface.setProperty(kReadingDue, true);
+  QMetaObject::invokeMethod(
+      &surface,
+      [&surface] {
+        surface.setProperty(kReadingDue, false);
+        Describe(surface);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace toolbox::detail

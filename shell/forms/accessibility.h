@@ -31,7 +31,8 @@ void NameControlsForReaders(const FormDescription& desc, Form& form);
 
 // Makes the text printed on a form or picture box its accessible
 // description (and that of the inner area it is printed on); called after
-// every Print and Cls, so readers hear it as it changes.
+// every Print and Cls. The text is renewed once the handler that printed
+// has ended, when the form repaints and readers hear of the change.
 void OfferPrintedTextToReaders(SurfaceWidget& surface);
 
 }  // namespace toolbox::detail
