@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "forms/accessibility.h"
 #include "forms/appearance.h"
 #include "forms/form.h"
 #include "forms/live_form.h"
@@ -55,6 +56,7 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
     json["caption"] = item.Action()->text();
     json["enabled"] = item.Enabled();
     json["visible"] = item.Action()->isVisible();
+    json["accessibleName"] = detail::SpokenCaption(object.caption);
     return json;
   }
   const Control& control = *form.Find(object.name);
@@ -65,6 +67,7 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
       tabIndex.isValid() ? QJsonValue(tabIndex.toInt()) : QJsonValue(QJsonValue::Null);
   json["enabled"] = widget->isEnabled();
   json["visible"] = !widget->isHidden();
+  json["accessibleName"] = widget->accessibleName();
   // A scroll bar has neither a font nor colours.
   if (object.type != ObjectType::kVScrollBar) {
     json["font"] = FontJson(desc.FontOf(object));
@@ -103,6 +106,7 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
     case ObjectType::kPictureBox: {
       const auto& picture = static_cast<const PictureBox&>(control);
       json["printed"] = Lines(picture.SurfaceWidget()->Printed());
+      json["accessibleText"] = widget->accessibleDescription();
       json["autoRedraw"] = object.autoRedraw;
       json["borderStyle"] = object.borderStyle;
       break;
@@ -143,7 +147,8 @@ std::string DumpForm(const detail::LiveForm& live) {
                        {"minButton", desc.minButton},
                        {"startUpPosition", desc.startUpPosition},
                        {"autoRedraw", desc.autoRedraw},
-                       {"printed", Lines(client->Printed())}};
+                       {"printed", Lines(client->Printed())},
+                       {"accessibleText", live.Window()->accessibleDescription()}};
   QJsonArray controls;
   for (const ObjectDescription& object : desc.objects)
     controls.append(ObjectJson(desc, object, form));

@@ -9,12 +9,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTextEdit>
+#include <stdexcept>
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "forms/accessibility.h"
-#include "forms/form.h"
 #include "driver/host.h"
+#include "forms/accessibility.h"
+#include "forms/credit.h"
+#include "forms/form.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ using namespace toolbox;
 namespace row = toolbox::table;
 
 struct SpokenCase {
+  const char* row;  // the test's name
   const char* caption;
   const char* spoken;
 };
@@ -34,15 +37,19 @@ TEST_P(SpokenCaptions, DropTheSpacingButKeepTheWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, SpokenCaptions,
-    ::testing::Values(SpokenCase{"R  U  N", "RUN"}, SpokenCase{"R   U   N", "RUN"},
-                      SpokenCase{"C L E A R", "CLEAR"}, SpokenCase{"E   X   I   T", "EXIT"},
-                      SpokenCase{"FIND   PRIME   NUMBERS", "FIND PRIME NUMBERS"},
-                      SpokenCase{"CLICK  FOR  PRIME  NUMBERS", "CLICK FOR PRIME NUMBERS"},
-                      SpokenCase{"AMICABLE  <  10000", "AMICABLE < 10000"},
-                      SpokenCase{"10000 < AM. < 20000", "10000 < AM. < 20000"},
-                      SpokenCase{"generates prime numbers", "generates prime numbers"},
-                      SpokenCase{"FACTOR", "FACTOR"}, SpokenCase{"&About", "About"},
-                      SpokenCase{"A && B", "A & B"}));
+    ::testing::Values(
+        SpokenCase{"LettersTwoBlanksApart", "R  U  N", "RUN"},
+        SpokenCase{"LettersThreeBlanksApart", "R   U   N", "RUN"},
+        SpokenCase{"LettersOneBlankApart", "C L E A R", "CLEAR"},
+        SpokenCase{"ExitThreeBlanksApart", "E   X   I   T", "EXIT"},
+        SpokenCase{"WordsThreeBlanksApart", "FIND   PRIME   NUMBERS", "FIND PRIME NUMBERS"},
+        SpokenCase{"WordsTwoBlanksApart", "CLICK  FOR  PRIME  NUMBERS", "CLICK FOR PRIME NUMBERS"},
+        SpokenCase{"SignsBetweenWords", "AMICABLE  <  10000", "AMICABLE < 10000"},
+        SpokenCase{"NumbersOneBlankApart", "10000 < AM. < 20000", "10000 < AM. < 20000"},
+        SpokenCase{"LowerCaseWords", "generates prime numbers", "generates prime numbers"},
+        SpokenCase{"OneWord", "FACTOR", "FACTOR"}, SpokenCase{"AccessKey", "&About", "About"},
+        SpokenCase{"DoubledAmpersand", "A && B", "A & B"}),
+    [](const ::testing::TestParamInfo<SpokenCase>& info) { return std::string(info.param.row); });
 
 // A form whose boxes stand beside, below and away from their labels.
 struct Fixture {
@@ -54,7 +61,7 @@ struct Fixture {
     tool = ToolDefinition{.name = "fixture", .title = "fixture", .form = {
         .caption = "FIXTURE", .width = 9000, .height = 7000,
         .objects = {
-            row::Label("Label1", "Credit line,   MARCH 1, 2010").At(120, 120).Size(5000, 300),
+            row::Label("Label1", Credit(",   ", "MARCH 1, 2010")).At(120, 120).Size(5000, 300),
             row::Label("Label2", "N  =").At(120, 720).Size(600, 300),
             row::TextBox("Text1").At(840, 660).Size(2000, 420).TabIndex(0),
             row::Label("Label3", "THE RESULT:").At(3000, 1400).Size(2000, 300),
@@ -67,6 +74,9 @@ struct Fixture {
             row::Label("Label6", "A =").In("Frame1").At(120, 300).Size(500, 300),
             row::TextBox("Text3").In("Frame1").At(700, 240).Size(1000, 420).TabIndex(4),
             row::CommandButton("Command1", "R  U  N").At(120, 6000).Size(1500, 500).TabIndex(5),
+            row::ListBox("List3").At(1800, 6600).Size(2000, 300).TabIndex(6).SpokenAfter("Command1"),
+            row::TextBox("Text4").At(4000, 6000).Size(2000, 420).TabIndex(7).Spoken("THE ANSWER"),
+            row::Label("Label7", "IGNORED =").At(3400, 6000).Size(500, 300),
         }}};
     host = std::make_unique<FormHost>(tool, FormHost::Events{});
   }
@@ -83,11 +93,22 @@ TEST(ScreenReaders, NameEachBoxByTheLabelBesideOrAboveIt) {
   // A tall list beside a two-line label in its middle; the empty label above
   // names nothing.
   EXPECT_EQ(f.spoken("List1"), "PRIMES FOUND =");
-  // Labels to its left are on other rows and none stands above it: the
-  // nearest one names it.
-  EXPECT_EQ(f.spoken("List2"), "Credit line, MARCH 1, 2010");
+  // The credit line stands on its first row, but a credit line names nothing.
+  EXPECT_EQ(f.spoken("List2"), "");
   EXPECT_EQ(f.spoken("Text3"), "A =");  // a label in the box's own frame
   EXPECT_EQ(f.spoken("Command1"), "RUN");
+}
+
+TEST(ScreenReaders, NameABoxAsItsTableSaysBeforeAnyLabel) {
+  Fixture f;
+  EXPECT_EQ(f.spoken("List3"), "RUN");         // after the button that fills it
+  EXPECT_EQ(f.spoken("Text4"), "THE ANSWER");  // not the label beside it
+}
+
+TEST(ScreenReaders, RefuseANameAfterAControlTheFormLacks) {
+  ToolDefinition tool{.name = "typo", .title = "typo", .form = {.caption = "TYPO"}};
+  tool.form.objects = {row::ListBox("List1").SpokenAfter("Comand1")};
+  EXPECT_THROW(FormHost(tool, {}), std::logic_error);
 }
 
 TEST(ScreenReaders, NameAListUnderARowByTheHeadingAboveTheRow) {
@@ -110,7 +131,7 @@ TEST(ScreenReaders, NameAListUnderARowByTheHeadingAboveTheRow) {
   EXPECT_EQ(spoken("Text1"), "N =");
   // "N =" names the box beside it, so the list below takes the heading.
   EXPECT_EQ(spoken("List1"), "20 PAIRS AFTER N:");
-  // Every label names a box already: the nearest one names this one too.
+  // The heading names every output under it that has no label of its own.
   EXPECT_EQ(spoken("Text2"), "20 PAIRS AFTER N:");
 }
 

@@ -1,6 +1,9 @@
 #include "forms/accessibility.h"
 
+#include <QAbstractScrollArea>
+#include <QMetaObject>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
@@ -8,8 +11,12 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 #include "forms/form.h"
+#include "forms/surface_widget.h"
+#include "suite/suite.h"
 
 namespace toolbox::detail {
 namespace {
@@ -60,17 +67,20 @@ bool Between(const FormDescription& desc, const ObjectDescription& box, const Bo
   });
 }
 
+// A label that can name a box: one with words, and not the credit line,
+// which begins with the suite's name.
 bool HasCaption(const ObjectDescription& label) {
   return label.type == ObjectType::kLabel &&
-         !OneLine(QString::fromStdString(label.caption)).isEmpty();
+         !OneLine(QString::fromStdString(label.caption)).isEmpty() &&
+         !std::string_view(label.caption).starts_with(kToolboxName);
 }
 
 // The nearest label to the left of `box` on its row, with no other control
-// between them.
+// between them; of two as near, the one whose top is nearer the box's.
 const ObjectDescription* LabelBeside(const FormDescription& desc, const ObjectDescription& box) {
   const Box place = BoxOf(box);
   const ObjectDescription* found = nullptr;
-  long best = std::numeric_limits<long>::max();
+  std::pair<long, long> best{std::numeric_limits<long>::max(), 0};
   for (const ObjectDescription& label : desc.objects) {
     if (!HasCaption(label) || desc.ContainerOf(label) != desc.ContainerOf(box)) continue;
     const Box other = BoxOf(label);
@@ -78,20 +88,20 @@ const ObjectDescription* LabelBeside(const FormDescription& desc, const ObjectDe
     const bool sameRow = Within(other.MiddleY(), place.top, place.bottom) &&
                          other.top < place.top + (other.bottom - other.top);
     if (!sameRow || other.MiddleX() >= place.left || Between(desc, box, other)) continue;
-    const long gap = std::abs(place.left - other.right);
+    const std::pair<long, long> gap{std::abs(place.left - other.right),
+                                    std::abs(place.top - other.top)};
     if (gap < best) best = gap, found = &label;
   }
   return found;
 }
 
-// The label nearest to `box` among those not in `taken`: above it first (over
-// the same columns), else to its left or above at all.
-const ObjectDescription* LabelNear(const FormDescription& desc, const ObjectDescription& box,
-                                   const std::set<const ObjectDescription*>& taken) {
+// The nearest label above `box`, over the same columns, among those not in
+// `taken`: a heading over a list, or over the row of inputs above it.
+const ObjectDescription* LabelAbove(const FormDescription& desc, const ObjectDescription& box,
+                                    const std::set<const ObjectDescription*>& taken) {
   const Box place = BoxOf(box);
-  const ObjectDescription* above = nullptr;
-  const ObjectDescription* near = nullptr;
-  long aboveGap = std::numeric_limits<long>::max(), nearGap = aboveGap;
+  const ObjectDescription* found = nullptr;
+  long best = std::numeric_limits<long>::max();
   for (const ObjectDescription& label : desc.objects) {
     if (!HasCaption(label) || taken.count(&label) != 0 ||
         desc.ContainerOf(label) != desc.ContainerOf(box)) {
@@ -99,18 +109,39 @@ const ObjectDescription* LabelNear(const FormDescription& desc, const ObjectDesc
     }
     const Box other = BoxOf(label);
     const bool overColumns = other.left < place.right && place.left < other.right;
-    if (overColumns && other.MiddleY() < place.top) {
-      const long gap = std::abs(place.top - other.bottom);
-      if (gap < aboveGap) aboveGap = gap, above = &label;
-    }
-    if (other.left < place.left || other.top < place.top) {
-      const long dx = std::max({0, other.left - place.right, place.left - other.right});
-      const long dy = std::max({0, other.top - place.bottom, place.top - other.bottom});
-      if (dx * dx + dy * dy < nearGap) nearGap = dx * dx + dy * dy, near = &label;
-    }
+    if (!overColumns || other.MiddleY() >= place.top) continue;
+    const long gap = std::abs(place.top - other.bottom);
+    if (gap < best) best = gap, found = &label;
   }
-  return above ? above : near;
+  return found;
 }
+
+// What a label or a button says, as the name of another control.
+QString CaptionSpoken(const ObjectDescription& object) {
+  if (object.type == ObjectType::kCommandButton) return SpokenCaption(object.caption);
+  return OneLine(QString::fromStdString(object.caption));
+}
+
+// The printed text of a surface as a reader says it: a line per printed
+// line, without the blank lines and the runs of blanks that only place it.
+QString PrintedText(const SurfaceWidget& surface) {
+  QStringList lines;
+  for (const std::string& printed : surface.Printed()) {
+    const QString line = OneLine(QString::fromStdString(printed));
+    if (!line.isEmpty()) lines.append(line);
+  }
+  return lines.join('\n');
+}
+
+// The surface fills a picture box or a form's window, which is what takes
+// the focus or holds the title: both carry the text.
+void Describe(SurfaceWidget& surface) {
+  const QString text = PrintedText(surface);
+  surface.setAccessibleDescription(text);
+  if (QWidget* shown = surface.parentWidget()) shown->setAccessibleDescription(text);
+}
+
+constexpr char kReadingDue[] = "toolboxReadingDue";
 
 }  // namespace
 
@@ -132,40 +163,81 @@ QString SpokenCaption(std::string_view caption) {
 }
 
 void NameControlsForReaders(const FormDescription& desc, Form& form) {
-  // A label beside a box names that box. The boxes without one take the
-  // nearest label that names no other box (a heading above a list, say),
-  // else the nearest label at all.
-  std::map<const ObjectDescription*, const ObjectDescription*> names;
+  // A name given in the table comes first, then the label beside a box.
+  // The boxes without either take the nearest label above them that names
+  // no other box, else the caption of their frame. A far label is never
+  // borrowed: a credit line or a paragraph of explanation names nothing.
+  std::map<const ObjectDescription*, QString> names;
   std::set<const ObjectDescription*> taken;
   for (const ObjectDescription& object : desc.objects) {
     if (!Named(object.type)) continue;
-    names[&object] = LabelBeside(desc, object);
-    if (names[&object] != nullptr) taken.insert(names[&object]);
+    if (!object.spoken.empty()) {
+      names[&object] = QString::fromStdString(object.spoken);
+    } else if (!object.spokenAfter.empty()) {
+      const ObjectDescription* by = desc.Find(object.spokenAfter);
+      if (by == nullptr)
+        throw std::logic_error("no such control to name by: " + object.spokenAfter);
+      names[&object] = CaptionSpoken(*by);
+      taken.insert(by);
+    } else if (const ObjectDescription* label = LabelBeside(desc, object)) {
+      names[&object] = CaptionSpoken(*label);
+      taken.insert(label);
+    }
   }
-  for (auto& [box, label] : names) {
-    if (label == nullptr) label = LabelNear(desc, *box, taken);
-    if (label == nullptr) label = LabelNear(desc, *box, {});
+  for (const ObjectDescription& object : desc.objects) {
+    if (!Named(object.type) || names.count(&object) != 0) continue;
+    if (const ObjectDescription* label = LabelAbove(desc, object, taken)) {
+      names[&object] = CaptionSpoken(*label);
+    } else if (const ObjectDescription* group = desc.Find(desc.ContainerOf(object));
+               group != nullptr && group->type == ObjectType::kFrame) {
+      names[&object] = OneLine(QString::fromStdString(group->caption));
+    }
   }
-  // A box inside a picture box that holds no label (a scrolled output and
-  // its scroll bar) is named after the picture box that holds it.
+  // A box inside a picture box (a scrolled output and its scroll bar) that
+  // has no name of its own is named after the picture box that holds it.
   const auto spoken = [&](const ObjectDescription& object, auto& self) -> QString {
-    if (names[&object] != nullptr) return OneLine(QString::fromStdString(names[&object]->caption));
+    if (const auto found = names.find(&object); found != names.end()) return found->second;
     const ObjectDescription* holder = desc.Find(object.container);
     if (holder == nullptr || holder == &object || !Named(holder->type)) return {};
-    const QString outer = self(*holder, self);
-    if (outer.isEmpty() || object.type != ObjectType::kVScrollBar) return outer;
-    return outer + QStringLiteral(", scroll bar");
+    return self(*holder, self);
   };
   for (const ObjectDescription& object : desc.objects) {
     Control* control = form.Find(object.name);
     if (control == nullptr) continue;
+    QWidget* widget = control->Widget();
     if (object.type == ObjectType::kCommandButton) {
-      control->Widget()->setAccessibleName(SpokenCaption(object.caption));
-    } else if (Named(object.type)) {
-      const QString name = spoken(object, spoken);
-      if (!name.isEmpty()) control->Widget()->setAccessibleName(name);
+      widget->setAccessibleName(SpokenCaption(object.caption));
+      continue;
     }
+    if (!Named(object.type)) continue;
+    const QString name = spoken(object, spoken);
+    if (name.isEmpty()) continue;
+    widget->setAccessibleName(name);
+    // The scroll bars of a box or list, and the inner area of a picture box,
+    // are read as parts of it.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+      area->horizontalScrollBar()->setAccessibleName(name);
+      area->verticalScrollBar()->setAccessibleName(name);
+    }
+    if (object.type == ObjectType::kPictureBox)
+      form.Get<PictureBox>(object.name).SurfaceWidget()->setAccessibleName(name);
   }
+  form.SurfaceWidget()->setAccessibleName(OneLine(QString::fromStdString(desc.caption)));
+}
+
+void OfferPrintedTextToReaders(SurfaceWidget& surface) {
+  // Read when the handler that prints has ended, as the surface repaints
+  // then: a long print is read once, not once per Print. The reading is
+  // dropped with the surface.
+  if (surface.property(kReadingDue).toBool()) return;
+  surface.setProperty(kReadingDue, true);
+  QMetaObject::invokeMethod(
+      &surface,
+      [&surface] {
+        surface.setProperty(kReadingDue, false);
+        Describe(surface);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace toolbox::detail

@@ -65,6 +65,8 @@ struct ObjectDescription {
   int borderWidth = 1;
   std::string pictureSvg;      // a fixed image, drawn to the box's size
   bool linesByBlanks = false;  // a wrapped caption whose runs of blanks place its lines
+  std::string spoken;          // the name a screen reader says, where no label gives one
+  std::string spokenAfter;     // the label or button whose caption names this control
   Handler click, change, scroll;
 
   // Chained setters, so that a form's table reads as a list of rows.
@@ -92,6 +94,10 @@ struct ObjectDescription {
   ObjectDescription& Picture(std::string svg) { return pictureSvg = std::move(svg), *this; }
   ObjectDescription& LinesByBlanks() { return linesByBlanks = true, *this; }
   ObjectDescription& Text(std::string t) { return caption = std::move(t), *this; }
+  ObjectDescription& Spoken(std::string name) { return spoken = std::move(name), *this; }
+  ObjectDescription& SpokenAfter(std::string labelOrButton) {
+    return spokenAfter = std::move(labelOrButton), *this;
+  }
   ObjectDescription& Click(Handler h) { return click = std::move(h), *this; }
   ObjectDescription& Change(Handler h) { return change = std::move(h), *this; }
   ObjectDescription& Scroll(Handler h) { return scroll = std::move(h), *this; }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "forms/accessibility.h"
 #include "forms/units.h"
 #include "runtime/number_text.h"
 
@@ -79,6 +80,7 @@ void SurfaceWidget::Print(std::initializer_list<PrintItem> items, LineEnd end) {
     }
   }
   if (end == kEndLine) NewLine();
+  OfferPrintedTextToReaders(*this);
 }
 
 void SurfaceWidget::Cls() {
@@ -88,6 +90,7 @@ void SurfaceWidget::Cls() {
   x_ = 0;
   lineOpen_ = false;
   update();
+  OfferPrintedTextToReaders(*this);
 }
 
 std::vector<std::string> SurfaceWidget::Printed() const {

@@ -26,8 +26,10 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(12, kBold),
           .startUpPosition = 3,
           .objects = {
-              TextBox("Text2").At(6480, 7080).Size(3735, 495).BackColor(kPaleYellow).TabIndex(16),
-              ListBox("List1").At(6480, 120).Size(3735, 6660).BackColor(kPaleYellow).TabIndex(15),
+              TextBox("Text2").At(6480, 7080).Size(3735, 495).BackColor(kPaleYellow).TabIndex(16)
+                  .Spoken("RESULT"),
+              ListBox("List1").At(6480, 120).Size(3735, 6660).BackColor(kPaleYellow).TabIndex(15)
+                  .Spoken("ALIQUOT SEQUENCE"),
               CommandButton("Command3", "R   U   N").At(4320, 7080).Size(1695, 495).TabIndex(14).Click(RunClick),
               TextBox("Text1").At(4560, 6240).Size(1455, 615).BackColor(kPaleYellow).TabIndex(13),
               CommandButton("Command2", "E  X  I  T").At(120, 7080).Size(1695, 495).TabIndex(11).Click(ExitClick),

@@ -24,7 +24,8 @@ const ToolDefinition& Definition() {
           .startUpPosition = 3,
           .iconSvg = kIconSvg,
           .objects = {
-              TextBox("txtDisp").At(240, 2880).Size(6015, 735).MultiLine().ScrollBars(1).TabIndex(4),
+              TextBox("txtDisp").At(240, 2880).Size(6015, 735).MultiLine().ScrollBars(1).TabIndex(4)
+                  .Spoken("N-TH ROW OF PASCAL'S TRIANGLE"),
               Frame("Frame1").At(240, 1440).Size(6015, 1095).BackColor(kLightCyan)
                   .WithFont(MsSansSerif(8.25, kRegular)),
               CommandButton("Command2", "EXIT").In("Frame1").At(4680, 240).Size(1215, 495).TabIndex(8)

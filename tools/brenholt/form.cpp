@@ -28,7 +28,7 @@ const ToolDefinition& Definition() {
           .objects = {
               CommandButton("Command3", "E   X   I   T").At(4080, 7920).Size(2415, 615).TabIndex(7).Click(ExitClick),
               CommandButton("Command2", "C  L  E  A  R").At(120, 7920).Size(2415, 615).TabIndex(6).Click(ClearClick),
-              ListBox("List1").At(120, 3120).Size(6375, 4560).TabIndex(5),
+              ListBox("List1").At(120, 3120).Size(6375, 4560).TabIndex(5).Spoken("SUMS OF TWO PRIMES"),
               CommandButton("Command1", "RUN").At(5520, 2280).Size(975, 495).TabIndex(4).Click(RunClick),
               TextBox("Text1").At(3600, 2280).Size(1695, 540).ForeColor(kBlack).TabIndex(3),
               Label("Label3", "INPUT AN EVEN NUMBER:").At(120, 2400).Size(3375, 255).BackColor(kLightGreen),

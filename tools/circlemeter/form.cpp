@@ -38,7 +38,8 @@ const ToolDefinition& Definition() {
                   .At(4080, 960).Size(975, 495).BackColor(kLightYellow).WithFont(Arial(12, kBold)).TabIndex(7),
               CommandButton("Command2", "E X I T")
                   .At(5280, 120).Size(1575, 495).WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(ExitClick),
-              PictureBox("Picture2").At(180, 2400).Size(6660, 5940).BorderStyle(1).TabIndex(1),
+              PictureBox("Picture2").At(180, 2400).Size(6660, 5940).BorderStyle(1).TabIndex(1)
+                  .Spoken("DIGITS OF PI"),
               VScrollBar("VScroll1").In("Picture2")
                   .At(6360, 0).Size(240, 5880).Disabled().Range(0, -24000).LargeChange(100).Value(0).TabIndex(3)
                   .Change(VScroll1Change).Scroll(VScroll1Scroll),

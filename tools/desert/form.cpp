@@ -24,7 +24,7 @@ const ToolDefinition& Definition() {
                   .WithFont(MsSansSerif(12, kBold)).TabIndex(9).Click(ExitClick),
               CommandButton("Command2", "CLEAR").At(5280, 1440).Size(1215, 615)
                   .WithFont(MsSansSerif(12, kBold)).TabIndex(8).Click(ClearClick),
-              TextBox("Text3").At(120, 2280).Size(7815, 615).TabIndex(3),
+              TextBox("Text3").At(120, 2280).Size(7815, 615).TabIndex(3).Spoken("LARGEST INTERVAL"),
               CommandButton("Command1", "R U N").At(3840, 1440).Size(1215, 615)
                   .WithFont(MsSansSerif(12, kBold)).TabIndex(2).Click(RunClick),
               TextBox("Text2").At(2400, 1440).Size(1095, 615).WithFont(MsSansSerif(9.75, kBold)).TabIndex(1),

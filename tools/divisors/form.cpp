@@ -29,7 +29,7 @@ const ToolDefinition& Definition() {
               CommandButton("Command2", "C L E A R").At(240, 8040).Size(2055, 495).TabIndex(10).Click(ClearClick),
               TextBox("Text3").At(3600, 7200).Size(1695, 540).TabIndex(9),
               TextBox("Text2").At(3600, 6360).Size(1695, 540).TabIndex(8),
-              ListBox("List1").At(240, 2640).Size(5055, 3360).TabIndex(5),
+              ListBox("List1").At(240, 2640).Size(5055, 3360).TabIndex(5).Spoken("PROPER DIVISORS"),
               CommandButton("Command1", "R  U  N").At(3840, 1680).Size(1455, 615).TabIndex(4).Click(RunClick),
               TextBox("Text1").At(840, 1680).Size(2655, 615).TabIndex(3),
               Label("Label5", "SUM     OF    DIVISORS =").At(240, 7320).Size(3255, 255)

@@ -20,10 +20,12 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(12, kBold),
           .startUpPosition = 3,
           .objects = {
-              TextBox("Text2").At(4320, 1920).Size(1695, 615).BackColor(0x00C0FFC0).TabIndex(9),
+              TextBox("Text2").At(4320, 1920).Size(1695, 615).BackColor(0x00C0FFC0).TabIndex(9)
+                  .SpokenAfter("Label4"),
               CommandButton("Command3", "E X I T").At(4320, 2880).Size(1695, 615).TabIndex(7).Click(ExitClick),
               CommandButton("Command2", "C L E A R").At(2160, 2880).Size(1815, 615).TabIndex(6).Click(ClearClick),
-              ListBox("List1").At(120, 4440).Size(5895, 3960).BackColor(0x00C0FFC0).TabIndex(2),
+              ListBox("List1").At(120, 4440).Size(5895, 3960).BackColor(0x00C0FFC0).TabIndex(2)
+                  .Spoken("SOLUTIONS"),
               CommandButton("Command1", "R U N").At(120, 2880).Size(1695, 615).TabIndex(1).Click(RunClick),
               TextBox("Text1").At(600, 1920).Size(1215, 615).BackColor(0x00C0FFC0).TabIndex(0),
               Label("Label9", "(Mordell's equation)").At(2640, 600).Size(2415, 375).BackColor(0x000080FF).TabIndex(14),

@@ -28,7 +28,8 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(12, kBold),
           .startUpPosition = 3,
           .objects = {
-              ListBox("List1").At(6000, 120).Size(4935, 5520).BackColor(kYellow).WithFont(MsSansSerif(8.25, kBold)).TabIndex(13),
+              ListBox("List1").At(6000, 120).Size(4935, 5520).BackColor(kYellow).WithFont(MsSansSerif(8.25, kBold)).TabIndex(13)
+                  .Spoken("VALUES OF X^2 - X + 41"),
               TextBox("Text3").At(3120, 4920).Size(2535, 615).BackColor(kYellow).TabIndex(12),
               CommandButton("Command3", "E  X  I  T").At(4080, 3960).Size(1575, 615).TabIndex(10).Click(ExitClick),
               CommandButton("Command2", "C L E A R").At(2160, 3960).Size(1575, 615).TabIndex(9).Click(ClearClick),

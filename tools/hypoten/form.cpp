@@ -40,8 +40,9 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(12, kBold),
           .startUpPosition = 3,
           .objects = {
-              PictureBox("Picture1").At(5520, 120).Size(3255, 3615).TabIndex(10).Picture(PortraitSvg()),
-              ListBox("List1").At(120, 4800).Size(8895, 660).TabIndex(9),
+              PictureBox("Picture1").At(5520, 120).Size(3255, 3615).TabIndex(10).Picture(PortraitSvg())
+                  .Spoken("PORTRAIT"),
+              ListBox("List1").At(120, 4800).Size(8895, 660).TabIndex(9).SpokenAfter("Command1"),
               CommandButton("Command3", "E X I T").At(7560, 3960).Size(1455, 615).TabIndex(8).Click(ExitClick),
               CommandButton("Command2", "C L E A R").At(5400, 3960).Size(1455, 615).TabIndex(7).Click(ClearClick),
               CommandButton("Command1", "CREATE  PYTHAGOREAN  TRIPLE").At(120, 4080).Size(4935, 495)

@@ -35,11 +35,12 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(12, kBold),
           .startUpPosition = 3,
           .objects = {
-              ListBox("List1").At(6480, 240).Size(3615, 5760).BackColor(kPeach).TabIndex(7),
+              ListBox("List1").At(6480, 240).Size(3615, 5760).BackColor(kPeach).TabIndex(7)
+                  .Spoken("CONTINUED FRACTION"),
               CommandButton("Command3", "E X I T").At(4920, 1680).Size(1095, 615).TabIndex(6).Click(ExitClick),
               CommandButton("Command2", "CLEAR").At(3720, 1680).Size(1095, 615).TabIndex(5).Click(ClearClick),
               CommandButton("Command1", "R U N").At(2520, 1680).Size(1095, 615).TabIndex(4).Click(RunClick),
-              TextBox("Text1").At(720, 1680).Size(1455, 615).BackColor(kPeach).TabIndex(2),
+              TextBox("Text1").At(720, 1680).Size(1455, 615).BackColor(kPeach).TabIndex(2).Spoken("S"),
               Caption("Label19", "The square root of a squarefree integer has a periodic continued fraction of the form: [a0,a1,a2,a3,a4.........a2,a1,2a0].")
                   .At(120, 5160).Size(3375, 975).WithFont(MsSansSerif(9.75, kBold)),
               Caption("Label18", "......").At(5640, 5640).Size(495, 375).WithFont(MsSansSerif(13.5, kBold)),

@@ -22,11 +22,11 @@ const ToolDefinition& Definition() {
           .startUpPosition = 3,
           .objects = {
               PictureBox("Picture1").At(240, 1080).Size(6975, 2535).TabIndex(14).Picture(ExplanationPicture()),
-              ListBox("List1").At(7560, 960).Size(2175, 4560).TabIndex(13),
+              ListBox("List1").At(7560, 960).Size(2175, 4560).TabIndex(13).SpokenAfter("Command4"),
               CommandButton("Command4", "CLICK FOR PRIME NUMBERS").At(7560, 120).Size(2175, 615)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(12).Click(PrimeListClick),
               TextBox("Text4").At(5040, 4920).Size(2175, 615).WithFont(MsSansSerif(8.25, kBold))
-                  .TabIndex(11).MultiLine(),
+                  .TabIndex(11).MultiLine().Spoken("PRIMITIVE ROOT"),
               TextBox("Text3").At(3720, 4920).Size(1095, 615).TabIndex(10),
               CommandButton("Command3", "E X I T").At(5880, 120).Size(1335, 615).TabIndex(8).Click(ExitClick),
               CommandButton("Command2", "C L E A R").At(5760, 3960).Size(1455, 615).TabIndex(7).Click(ClearClick),

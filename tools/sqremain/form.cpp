@@ -34,7 +34,7 @@ const ToolDefinition& Definition() {
               CommandButton("Command1", "generates prime numbers").At(8160, 120).Size(2055, 615)
                   .WithFont(MsSansSerif(9.75, kRegular)).TabIndex(1).Click(PrimeListClick),
               ListBox("List1").At(8160, 960).Size(2055, 6885).BackColor(0x00FFFFC0)
-                  .WithFont(MsSansSerif(8.25, kRegular)).TabIndex(0),
+                  .WithFont(MsSansSerif(8.25, kRegular)).TabIndex(0).SpokenAfter("Command1"),
               Label("Label8", "LEAST QUADRATIC NON RESIDUE =").At(240, 8160).Size(4695, 375)
                   .BackColor(0x00C0C0FF).TabIndex(15),
               Label("Label7", "FOR LARGE NUMBERS, PLEASE WAIT FOR THE END OF CALCULATION.")

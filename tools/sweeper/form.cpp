@@ -26,7 +26,8 @@ const ToolDefinition& Definition() {
               CommandButton("Command2", "C L E A R").At(240, 4200).Size(1815, 615).TabIndex(8).Click(ClearClick),
               CommandButton("Command1", "FIND   PRIME   NUMBERS").At(240, 3120).Size(3855, 735)
                   .TabIndex(7).Click(RunClick),
-              ListBox("List1").At(5280, 240).Size(2895, 6060).BackColor(0x0000FFFF).TabIndex(6),
+              ListBox("List1").At(5280, 240).Size(2895, 6060).BackColor(0x0000FFFF).TabIndex(6)
+                  .SpokenAfter("Command1"),
               TextBox("Text2").At(2400, 2160).Size(1695, 495).TabIndex(5),
               TextBox("Text1").At(2400, 1320).Size(1695, 495).TabIndex(3),
               Label("Label5", "PRIME NUMBERS IN THE RANGE =").At(240, 5400).Size(2295, 615)

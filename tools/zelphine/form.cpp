@@ -24,7 +24,7 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(12, kBold),
           .startUpPosition = 3,
           .objects = {
-              ListBox("List1").At(120, 3840).Size(6615, 4560).TabIndex(11),
+              ListBox("List1").At(120, 3840).Size(6615, 4560).TabIndex(11).Spoken("ZELPHINE GERMAIN NUMBERS"),
               CommandButton("Command3", "CLEAR").At(2520, 2880).Size(1575, 615).TabIndex(10).Click(ClearClick),
               CommandButton("Command2", "E X I T").At(5160, 2880).Size(1575, 615).TabIndex(9).Click(ExitClick),
               CommandButton("Command1", "R  U  N").At(240, 2880).Size(1575, 615).TabIndex(8).Click(RunClick),
