@@ -201,6 +201,8 @@ TEST(IntegerRoot, AroundLargeSquares) {
   }
   EXPECT_EQ(toolbox::IntegerRoot(UINT64_MAX), 4294967295u);
   EXPECT_EQ(toolbox::IntegerRoot(0), 0u);
+}
+
 using toolbox::ExactDecimal;
 using toolbox::ExactValueOfText;
 
