@@ -1,0 +1,135 @@
+// startup [--runs N] [--all | PROGRAM...]: how long each program takes from
+// its start until its window's first paint is done, beside a one-button Qt
+// program built in the same tree, measured in one run.
+//
+// Each start is a fresh process with the first-paint probe preloaded
+// (first_paint_probe.cpp), which prints the clock after the first paint and
+// ends the program. The starts are interleaved, one of each in turn, so that
+// the machine's load weighs on all of them alike. By default the launcher
+// and test are measured; --all measures the launcher and all 27 programs and
+// adds their median. The platform is the caller's (QT_QPA_PLATFORM, or
+// offscreen when none is set).
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue_list.h"
+
+extern char** environ;
+
+namespace {
+
+long long Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Milliseconds from the start of PROGRAM until its first paint, or a
+// negative value when it never reported one.
+double StartOnce(const std::string& program) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  // The programs' own chatter (platform warnings) is no part of the table.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  const long long started = Now();
+  pid_t child = -1;
+  const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  std::string output;
+  char buffer[4096];
+  ssize_t got;
+  while (failed == 0 && (got = read(fds[0], buffer, sizeof buffer)) > 0) output.append(buffer, got);
+  close(fds[0]);
+  if (failed != 0) return -1;
+  int status = 0;
+  waitpid(child, &status, 0);
+  const std::size_t at = output.find("first-paint ");
+  if (at == std::string::npos) return -1;
+  return (std::atoll(output.c_str() + at + 12) - started) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return -1;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Subject {
+  std::string name, path;
+  std::vector<double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 21;
+  bool all = false;
+  std::vector<std::string> names;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--runs" && i + 1 < argc) {
+      runs = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--all") {
+      all = true;
+    } else if (!arg.empty() && arg.front() != '-') {
+      names.push_back(arg);
+    } else {
+      std::fprintf(stderr, "usage: startup [--runs N] [--all | PROGRAM...]\n");
+      return 2;
+    }
+  }
+  if (all) {
+    names.clear();
+    for (const toolbox::ProgramInfo& program : toolbox::Programs()) names.push_back(program.name);
+  } else if (names.empty()) {
+    names.push_back("test");
+  }
+  setenv("LD_PRELOAD", FIRST_PAINT_PROBE, 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+  std::vector<Subject> subjects = {{"one button", ONE_BUTTON, {}},
+                                   {"number-theory-toolbox", BIN_DIR "/number-theory-toolbox", {}}};
+  for (const std::string& name : names) subjects.push_back({name, BIN_DIR "/" + name, {}});
+  for (Subject& subject : subjects) StartOnce(subject.path);  // warms the file cache
+  for (int r = 0; r < runs; ++r) {
+    for (Subject& subject : subjects) {
+      const double ms = StartOnce(subject.path);
+      if (ms >= 0) subject.times.push_back(ms);
+    }
+  }
+
+  const double yardstick = Median(subjects[0].times);
+  std::printf("first paint, median of %d starts (%s)\n", runs, getenv("QT_QPA_PLATFORM"));
+  std::printf("%-24s %10s %10s\n", "program", "ms", "ratio");
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < subjects.size(); ++i) {
+    const double ms = Median(subjects[i].times);
+    if (ms < 0) {
+      std::printf("%-24s %10s\n", subjects[i].name.c_str(), "failed");
+      continue;
+    }
+    std::printf("%-24s %10.1f %10.2f\n", subjects[i].name.c_str(), ms, ms / yardstick);
+    if (i >= 2) ratios.push_back(ms / yardstick);
+  }
+  if (ratios.size() > 1) {
+    std::printf("%-24s %10s %10.2f\n", "median of the programs", "", Median(ratios));
+  }
+  return 0;
+}
