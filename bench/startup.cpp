@@ -11,6 +11,7 @@
 // offscreen when none is set).
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,11 +34,15 @@ long long Now() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Milliseconds from the start of PROGRAM until its first paint, or a
-// negative value when it never reported one.
-double StartOnce(const std::string& program) {
+struct Start {
+  double wall_ms = -1;  // from the start until the first paint is done
+  double cpu_ms = -1;   // the processor time the program took for it
+};
+
+// One start of PROGRAM; negative times when it never reported a paint.
+Start StartOnce(const std::string& program) {
   int fds[2];
-  if (pipe(fds) != 0) return -1;
+  if (pipe(fds) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
@@ -56,12 +61,15 @@ double StartOnce(const std::string& program) {
   ssize_t got;
   while (failed == 0 && (got = read(fds[0], buffer, sizeof buffer)) > 0) output.append(buffer, got);
   close(fds[0]);
-  if (failed != 0) return -1;
+  if (failed != 0) return {};
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
   const std::size_t at = output.find("first-paint ");
-  if (at == std::string::npos) return -1;
-  return (std::atoll(output.c_str() + at + 12) - started) / 1e6;
+  if (at == std::string::npos) return {};
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return {(std::atoll(output.c_str() + at + 12) - started) / 1e6,
+          ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 double Median(std::vector<double> values) {
@@ -73,7 +81,7 @@ double Median(std::vector<double> values) {
 
 struct Subject {
   std::string name, path;
-  std::vector<double> times;
+  std::vector<double> wall, cpu;
 };
 
 }  // namespace
@@ -104,32 +112,43 @@ int main(int argc, char** argv) {
   setenv("LD_PRELOAD", FIRST_PAINT_PROBE, 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
-  std::vector<Subject> subjects = {{"one button", ONE_BUTTON, {}},
-                                   {"number-theory-toolbox", BIN_DIR "/number-theory-toolbox", {}}};
-  for (const std::string& name : names) subjects.push_back({name, BIN_DIR "/" + name, {}});
+  std::vector<Subject> subjects = {
+      {"one button", ONE_BUTTON, {}, {}},
+      {"number-theory-toolbox", BIN_DIR "/number-theory-toolbox", {}, {}}};
+  for (const std::string& name : names) subjects.push_back({name, BIN_DIR "/" + name, {}, {}});
   for (Subject& subject : subjects) StartOnce(subject.path);  // warms the file cache
   for (int r = 0; r < runs; ++r) {
     for (Subject& subject : subjects) {
-      const double ms = StartOnce(subject.path);
-      if (ms >= 0) subject.times.push_back(ms);
+      const Start start = StartOnce(subject.path);
+      if (start.wall_ms < 0) continue;
+      subject.wall.push_back(start.wall_ms);
+      subject.cpu.push_back(start.cpu_ms);
     }
   }
 
-  const double yardstick = Median(subjects[0].times);
+  // The processor time is steadier than the wall clock on a busy machine.
+  const double wall_yardstick = Median(subjects[0].wall);
+  const double cpu_yardstick = Median(subjects[0].cpu);
   std::printf("first paint, median of %d starts (%s)\n", runs, getenv("QT_QPA_PLATFORM"));
-  std::printf("%-24s %10s %10s\n", "program", "ms", "ratio");
-  std::vector<double> ratios;
+  std::printf("%-24s %10s %8s %10s %8s\n", "program", "wall ms", "ratio", "cpu ms", "ratio");
+  std::vector<double> wall_ratios, cpu_ratios;
   for (std::size_t i = 0; i < subjects.size(); ++i) {
-    const double ms = Median(subjects[i].times);
-    if (ms < 0) {
-      std::printf("%-24s %10s\n", subjects[i].name.c_str(), "failed");
+    const Subject& subject = subjects[i];
+    if (subject.wall.empty()) {
+      std::printf("%-24s %10s\n", subject.name.c_str(), "failed");
       continue;
     }
-    std::printf("%-24s %10.1f %10.2f\n", subjects[i].name.c_str(), ms, ms / yardstick);
-    if (i >= 2) ratios.push_back(ms / yardstick);
+    const double wall = Median(subject.wall), cpu = Median(subject.cpu);
+    std::printf("%-24s %10.1f %8.2f %10.1f %8.2f\n", subject.name.c_str(), wall,
+                wall / wall_yardstick, cpu, cpu / cpu_yardstick);
+    if (i >= 2) {
+      wall_ratios.push_back(wall / wall_yardstick);
+      cpu_ratios.push_back(cpu / cpu_yardstick);
+    }
   }
-  if (ratios.size() > 1) {
-    std::printf("%-24s %10s %10.2f\n", "median of the programs", "", Median(ratios));
+  if (wall_ratios.size() > 1) {
+    std::printf("%-24s %10s %8.2f %10s %8.2f\n", "median of the programs", "", Median(wall_ratios),
+                "", Median(cpu_ratios));
   }
   return 0;
 }

@@ -12,16 +12,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "suite/suite.h"
 #include "launcher/launcher_window.h"
 #include "launcher/program_filter.h"
 #include "launcher/program_locator.h"
+#include "suite/suite.h"
 
 namespace toolbox::launcher {
 namespace {
@@ -210,7 +211,7 @@ TEST_F(LauncherWindowTest, ListsEveryProgramUnderItsSubject) {
       ASSERT_LT(next, Programs().size());
       const ProgramInfo& program = Programs()[next];
       EXPECT_EQ(group->child(c)->text(0), program.name);
-      EXPECT_EQ(group->child(c)->text(1), program.title);
+      EXPECT_EQ(group->child(c)->text(1), program.caption);
       EXPECT_TRUE(group->child(c)->text(2).startsWith(program.summary)) << program.name;
     }
   }
@@ -325,9 +326,29 @@ TEST_F(LauncherWindowTest, AFailedStartIsReported) {
   EXPECT_TRUE(window_->StatusLine()->text().contains("could not be started"));
 }
 
+// A screen reader reads the status line's message as its name (QLabel tells
+// it of each new text when the label has no name of its own).
+TEST_F(LauncherWindowTest, TheStatusLineIsReadWithItsMessage) {
+  QAccessibleInterface* status = QAccessible::queryAccessibleInterface(window_->StatusLine());
+  ASSERT_NE(status, nullptr);
+  Type("zz");
+  EXPECT_EQ(status->text(QAccessible::Name), "No program matches these words.");
+  EXPECT_TRUE(window_->StatusLine()->accessibleName().isEmpty());
+  Press(Qt::Key_Escape);
+  Type("least");
+  EXPECT_EQ(status->text(QAccessible::Name), window_->StatusLine()->text());
+  EXPECT_TRUE(status->text(QAccessible::Name).contains("not available"));
+}
+
 TEST_F(LauncherWindowTest, EveryElementHasAnAccessibleName) {
+  Type("t");  // the filter's clear button shows beside a text
+  std::vector<QWidget*> buttons;
+  for (QWidget* child : Filter()->findChildren<QWidget*>()) {
+    if (child->isVisible()) buttons.push_back(child);
+  }
+  ASSERT_EQ(buttons.size(), 1u) << "the filter's clear button";
   for (QWidget* widget : std::vector<QWidget*>{window_.get(), Filter(), window_->ProgramList(),
-                                               window_->StartButton(), window_->StatusLine()}) {
+                                               window_->StartButton(), buttons.front()}) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     ASSERT_NE(accessible, nullptr);
     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
