@@ -15,10 +15,10 @@ constexpr std::string_view kUsage = "usage: number-theory-toolbox [--help | --ve
 
 void PrintHelp(std::ostream& out) {
   out << kUsage << "\n\n"
-      << "Opens the window of the " << kToolboxName << ": its " << Programs().size()
-      << " programs of elementary number theory, grouped by subject.\n"
-      << "Type words of what you look for to narrow the list; Return starts the chosen\n"
-      << "program in a window of its own.\n\n"
+      << "Opens the window of the " << kToolboxName << ", which lists its " << Programs().size()
+      << " programs\n"
+      << "of elementary number theory by subject. Type words of what you look for to\n"
+      << "narrow the list; Return starts the chosen program in a window of its own.\n\n"
       << "  -h, --help     print this help and exit\n"
       << "      --version  print the version and the licence and exit\n";
 }
