@@ -16,7 +16,8 @@ namespace {
 void ReportAndEnd() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  std::printf("first-paint %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+  std::printf("first-paint %lld\n",
+              static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
   std::fflush(stdout);
   _exit(0);
 }
