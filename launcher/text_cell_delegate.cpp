@@ -4,21 +4,21 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace toolbox::launcher {
 
 const QStaticText& TextCellDelegate::Layout(const QString& text, const QFont& font) const {
-  if (font != font_) {
-    layouts_.clear();
-    font_ = font;
-  }
-  auto at = layouts_.find(text);
-  if (at == layouts_.end()) {
+  auto same = std::find_if(layouts_.begin(), layouts_.end(),
+                           [&](const Layouts& layouts) { return layouts.font == font; });
+  if (same == layouts_.end()) same = layouts_.insert(layouts_.end(), {font, {}});
+  auto at = same->texts.find(text);
+  if (at == same->texts.end()) {
     QStaticText layout(text);
     layout.setTextFormat(Qt::PlainText);
     layout.prepare(QTransform(), font);
-    at = layouts_.insert(text, layout);
+    at = same->texts.insert(text, layout);
   }
   return *at;
 }
@@ -31,7 +31,7 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
   QStyleOptionViewItem cell = option;
   initStyleOption(&cell, index);
-  if (cell.font != option.font || cell.text.isEmpty()) {
+  if (cell.text.isEmpty()) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }

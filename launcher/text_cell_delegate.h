@@ -5,6 +5,7 @@
 #include <QStaticText>
 #include <QString>
 #include <QStyledItemDelegate>
+#include <vector>
 
 namespace toolbox::launcher {
 
@@ -12,7 +13,6 @@ namespace toolbox::launcher {
 // and kept: the launcher measures its columns with the same layouts, so that
 // the first paint lays out no text again. A cell too narrow for its text
 // (a window made narrow) shows the text elided, as the list's own cells do.
-// Cells in another font (the bold group headers) are drawn the usual way.
 class TextCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -26,8 +26,12 @@ class TextCellDelegate : public QStyledItemDelegate {
  private:
   const QStaticText& Layout(const QString& text, const QFont& font) const;
 
-  mutable QFont font_;
-  mutable QHash<QString, QStaticText> layouts_;
+  // The layouts of each font in use (the list's, the group headers' bold).
+  struct Layouts {
+    QFont font;
+    QHash<QString, QStaticText> texts;
+  };
+  mutable std::vector<Layouts> layouts_;
 };
 
 }  // namespace toolbox::launcher
