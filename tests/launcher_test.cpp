@@ -36,7 +36,7 @@ namespace {
 std::vector<std::string> Matching(const std::string& query) {
   std::vector<std::string> names;
   for (const ProgramInfo& program : Programs()) {
-    if (MatchesQuery(program, query)) names.push_back(program.name);
+    if (MatchesQuery(program, query, Programs())) names.push_back(program.name);
   }
   return names;
 }
@@ -86,6 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "fortyone", "brenholt", "order", "sqremain", "least"}},
         // The title is the name again or the suite's own name: no part of the match.
         FilterCase{"the_suite_name_finds_nothing", "theory", {}},
+        // Desktop search words count for words that no entry says...
+        FilterCase{"a_search_word_finds_its_program", "Collatz", {"marwick"}},
+        FilterCase{"search_words_by_prefix", "pasc", {"binomrow"}},
+        FilterCase{"a_search_word_beside_a_listed_one", "safe prime", {"zelphine"}},
+        FilterCase{"another_search_word", "hypotenuse", {"hypoten"}},
+        // ... and never for a word the list shows: triangle is binomrow's
+        // alone, though hypoten's search words hold it.
+        FilterCase{"a_listed_word_ignores_search_words", "triangle", {"binomrow"}},
         FilterCase{"an_unknown_word_finds_nothing", "zz", {}}),
     [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.label); });
 
