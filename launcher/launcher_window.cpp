@@ -1,8 +1,12 @@
 #include "launcher/launcher_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -10,14 +14,16 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string_view>
 #include <utility>
 
-#include "suite/suite.h"
 #include "launcher/program_filter.h"
+#include "suite/suite.h"
 
 namespace toolbox::launcher {
 
@@ -34,6 +40,14 @@ QString Capitalised(const char* text) {
   return result;
 }
 
+// A key that edits text: a printable character (Shift allowed) or Backspace.
+bool TypesIntoTheFilter(const QKeyEvent& key) {
+  if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+  if (key.key() == Qt::Key_Backspace) return true;
+  const QString text = key.text();
+  return !text.isEmpty() && text.front().isPrint();
+}
+
 }  // namespace
 
 bool StartDetached(const QString& executable, const QString& directory) {
@@ -48,7 +62,8 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
       filter_(new QLineEdit(this)),
       list_(new QTreeWidget(this)),
       start_(new QPushButton(tr("&Start"), this)),
-      status_(new QLabel(this)) {
+      status_(new QLabel(this)),
+      cells_(new TextCellDelegate(this)) {
   const QString title = QString::fromUtf8(kToolboxName.data(), kToolboxName.size());
   setWindowTitle(title);
   setAccessibleName(title);
@@ -56,7 +71,6 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
   auto* find_label = new QLabel(tr("&Find:"), this);
   find_label->setBuddy(filter_);
   filter_->setPlaceholderText(tr("a word of what you look for: prime, twin, residue, mod, pi"));
-  filter_->setClearButtonEnabled(true);
   filter_->setAccessibleName(tr("Filter"));
   filter_->setAccessibleDescription(
       tr("Narrows the list to the programs whose name or description holds the words typed. "
@@ -73,14 +87,19 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
   list_->setAllColumnsShowFocus(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setIndentation(list_->fontMetrics().averageCharWidth() * 2);
-  list_->header()->setSectionResizeMode(kName, QHeaderView::ResizeToContents);
-  list_->header()->setSectionResizeMode(kTitle, QHeaderView::ResizeToContents);
+  list_->setItemDelegate(cells_);
+  // Every row is one line, so the view need not measure each one.
+  list_->setUniformRowHeights(true);
+  list_->header()->setSectionResizeMode(kName, QHeaderView::Interactive);
+  list_->header()->setSectionResizeMode(kTitle, QHeaderView::Interactive);
   list_->header()->setSectionResizeMode(kSummary, QHeaderView::Stretch);
   list_->header()->setStretchLastSection(true);
 
   start_->setAccessibleName(tr("Start"));
   start_->setAccessibleDescription(tr("Starts the chosen program in a window of its own."));
-  status_->setAccessibleName(tr("Status"));
+  // No name of its own: a screen reader reads the message itself, and hears
+  // it again whenever it changes.
+  status_->setAccessibleDescription(tr("Status"));
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* top = new QHBoxLayout;
@@ -100,8 +119,11 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
 
   filter_->installEventFilter(this);
   list_->installEventFilter(this);
-  connect(filter_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { ApplyFilter(text); });
+  connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // The clear button shows only beside a text: made when the first one is typed.
+    if (!text.isEmpty() && !filter_->isClearButtonEnabled()) EnableClearButton();
+    ApplyFilter(text);
+  });
   connect(filter_, &QLineEdit::returnPressed, this, [this] { Start(list_->currentItem()); });
   connect(list_, &QTreeWidget::itemActivated, this,
           [this](QTreeWidgetItem* item, int) { Start(item); });
@@ -110,19 +132,75 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
   auto* quit = new QShortcut(QKeySequence::Quit, this);
   connect(quit, &QShortcut::activated, this, &QWidget::close);
 
-  ApplyFilter(QString());
+  ChooseFirstShown();
   filter_->setFocus();
-  resize(900, 640);
+  resize(std::max(900, SizeColumns()), 640);
+}
+
+bool LauncherWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    // The window's icon is looked up in the desktop's icon theme, whose index
+    // files take longer to read than the rest of the start: after the first
+    // paint, so that the list shows at once. The icon is named like the
+    // desktop entry.
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName())); },
+        Qt::QueuedConnection);
+  }
+  return QWidget::event(event);
+}
+
+void LauncherWindow::EnableClearButton() {
+  filter_->setClearButtonEnabled(true);
+  for (QToolButton* button : filter_->findChildren<QToolButton*>()) {
+    button->setAccessibleName(tr("Clear the filter"));
+    button->setToolTip(tr("Clear the filter"));
+  }
+}
+
+int LauncherWindow::SizeColumns() {
+  // Wide enough for the longest entry of all the programs, whatever the
+  // filter shows, so that the columns never move as one types.
+  const QFontMetrics metrics = list_->fontMetrics();
+  const QStyle* style = list_->style();
+  const int cell = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1) +
+                   2 * metrics.averageCharWidth();
+  const int heading = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list_);
+  int widths[kColumns] = {};
+  for (int column = 0; column < kColumns; ++column) {
+    widths[column] =
+        list_->header()->fontMetrics().horizontalAdvance(list_->headerItem()->text(column)) +
+        heading;
+  }
+  // Measured with the layouts the cells then draw.
+  const auto fit = [&](int column, const QString& text, int extra = 0) {
+    widths[column] =
+        std::max(widths[column], cells_->TextWidth(text, list_->font()) + extra + cell);
+  };
+  const int missing = metrics.horizontalAdvance(tr(" (not available)"));
+  for (const ProgramInfo& program : programs_) {
+    fit(kName, QString::fromUtf8(program.name), list_->indentation());
+    fit(kTitle, QString::fromUtf8(program.caption));
+    fit(kSummary, QString::fromUtf8(program.summary), missing);
+  }
+  list_->header()->resizeSection(kName, widths[kName]);
+  list_->header()->resizeSection(kTitle, widths[kTitle]);
+  // The width of the window that shows every column whole.
+  const QMargins margins = layout()->contentsMargins();
+  return widths[kName] + widths[kTitle] + widths[kSummary] + 2 * list_->frameWidth() +
+         style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_) + margins.left() +
+         margins.right();
 }
 
 void LauncherWindow::BuildList() {
   QFont group_font = list_->font();
   group_font.setBold(true);
+  QList<QTreeWidgetItem*> groups;
   for (const char* subject : Subjects()) {
-    auto* group = new QTreeWidgetItem(list_, {Capitalised(subject)});
+    auto* group = new QTreeWidgetItem(QStringList{Capitalised(subject)});
     group->setFlags(Qt::ItemIsEnabled);
     group->setFont(kName, group_font);
-    group->setFirstColumnSpanned(true);
     for (std::size_t i = 0; i < programs_.size(); ++i) {
       const ProgramInfo& program = programs_[i];
       if (std::string_view(program.subject) != subject) continue;
@@ -130,8 +208,14 @@ void LauncherWindow::BuildList() {
       item->setData(kName, kProgramRole, static_cast<int>(i));
       ShowAvailability(item, !locator_.Find(QString::fromUtf8(program.name)).isEmpty());
     }
+    groups << group;
   }
-  list_->expandAll();
+  // Handed to the view at once, which lays the list out once.
+  list_->addTopLevelItems(groups);
+  for (QTreeWidgetItem* group : groups) {
+    group->setExpanded(true);
+    group->setFirstColumnSpanned(true);
+  }
 }
 
 const ProgramInfo* LauncherWindow::ProgramOf(const QTreeWidgetItem* item) const {
@@ -144,14 +228,15 @@ void LauncherWindow::ShowAvailability(QTreeWidgetItem* item, bool available) {
   const ProgramInfo& program = *ProgramOf(item);
   item->setData(kName, kAvailableRole, available);
   item->setText(kName, QString::fromUtf8(program.name));
-  item->setText(kTitle, QString::fromUtf8(program.title));
+  item->setText(kTitle, QString::fromUtf8(program.caption));
   QString summary = QString::fromUtf8(program.summary);
   if (!available) summary += tr(" (not available)");
   item->setText(kSummary, summary);
-  const QPalette::ColorGroup group = available ? QPalette::Active : QPalette::Disabled;
-  for (int column = 0; column < kColumns; ++column) {
-    item->setForeground(column, palette().brush(group, QPalette::Text));
-  }
+  // Greyed when missing; an available program keeps the list's own colour.
+  const QVariant colour =
+      available ? QVariant() : QVariant(palette().brush(QPalette::Disabled, QPalette::Text));
+  for (int column = 0; column < kColumns; ++column)
+    item->setData(column, Qt::ForegroundRole, colour);
 }
 
 std::vector<QTreeWidgetItem*> LauncherWindow::ShownItems() const {
@@ -184,16 +269,27 @@ void LauncherWindow::ApplyFilter(const QString& query) {
     QTreeWidgetItem* group = list_->topLevelItem(g);
     bool any = false;
     for (int c = 0; c < group->childCount(); ++c) {
-      const bool match = MatchesQuery(*ProgramOf(group->child(c)), text);
-      group->child(c)->setHidden(!match);
+      const bool match = MatchesQuery(*ProgramOf(group->child(c)), text, programs_);
+      if (group->child(c)->isHidden() == match) group->child(c)->setHidden(!match);
       any = any || match;
     }
-    group->setHidden(!any);
+    if (group->isHidden() == any) group->setHidden(!any);
   }
+  ChooseFirstShown();
+}
+
+void LauncherWindow::ChooseFirstShown() {
   // A new query chooses its first match, so that typing and Return start it.
   const std::vector<QTreeWidgetItem*> shown = ShownItems();
   list_->setCurrentItem(shown.empty() ? nullptr : shown.front());
   ChoiceChanged();
+}
+
+void LauncherWindow::ClearFilter() {
+  // The whole list comes back with the chosen program still chosen, in view.
+  QTreeWidgetItem* chosen = list_->currentItem();
+  filter_->clear();
+  if (chosen != nullptr) list_->setCurrentItem(chosen);
 }
 
 void LauncherWindow::MoveChoice(int step) {
@@ -240,9 +336,16 @@ void LauncherWindow::Start(QTreeWidgetItem* item) {
 
 bool LauncherWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->modifiers() & ~Qt::KeypadModifier) return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
   const bool in_list = watched == list_;
+  // Typing in the list goes on in the filter, which takes the focus.
+  if (in_list && TypesIntoTheFilter(*key)) {
+    filter_->setFocus(Qt::OtherFocusReason);
+    filter_->end(false);
+    QCoreApplication::sendEvent(filter_, key);
+    return true;
+  }
+  if (key->modifiers() & ~Qt::KeypadModifier) return QWidget::eventFilter(watched, event);
   switch (key->key()) {
     case Qt::Key_Up: MoveChoice(-1); return true;
     case Qt::Key_Down: MoveChoice(1); return true;
@@ -257,8 +360,8 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event) {
       MoveChoice(static_cast<int>(programs_.size()));
       return true;
     case Qt::Key_Escape:
-      if (in_list || filter_->text().isEmpty()) break;
-      filter_->clear();
+      if (filter_->text().isEmpty()) break;
+      ClearFilter();
       return true;
     default: break;
   }

@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue_list.h"
 #include "launcher/program_locator.h"
+#include "launcher/text_cell_delegate.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,9 +26,11 @@ using Starter = std::function<bool(const QString& executable, const QString& dir
 bool StartDetached(const QString& executable, const QString& directory);
 
 // The launcher's window: a filter field with the focus, the programs grouped
-// by subject (name, title, what each answers), a Start button and a status
-// line. Up and Down move through the programs from the filter field; Return
-// or a double-click starts the chosen one, and the window stays open.
+// by subject (name, window caption, what each answers), a Start button and a
+// status line. Up and Down move through the programs from the filter field;
+// typing in the list goes on in the filter; Escape in either empties the
+// filter; Return or a double-click starts the chosen one, and the window
+// stays open.
 class LauncherWindow : public QWidget {
  public:
   LauncherWindow(const std::vector<ProgramInfo>& programs, ProgramLocator locator, Starter starter);
@@ -42,11 +45,19 @@ class LauncherWindow : public QWidget {
   QString ChosenProgram() const;
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildList();
+  // Sets the widths of the name and title columns; gives the width of a
+  // window that shows every column whole.
+  int SizeColumns();
+  void EnableClearButton();
   void ApplyFilter(const QString& query);
+  void ChooseFirstShown();
+  // Empties the filter; the chosen program stays chosen.
+  void ClearFilter();
   // Moves the choice by STEP shown programs, stopping at either end.
   void MoveChoice(int step);
   void ChoiceChanged();
@@ -62,6 +73,8 @@ class LauncherWindow : public QWidget {
   QTreeWidget* list_;
   QPushButton* start_;
   QLabel* status_;
+  TextCellDelegate* cells_;
+  bool painted_ = false;
 };
 
 }  // namespace toolbox::launcher

@@ -1,6 +1,6 @@
-// The launcher: which programs its filter lets through, where it looks for
-// the programs, and its window worked from the keyboard. A recorder stands in
-// for the real start, so no program is started.
+// The launcher: its command line, which programs its filter lets through,
+// where it looks for the programs, and its window worked from the keyboard.
+// A recorder stands in for the real start, so no program is started.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -8,20 +8,27 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "suite/suite.h"
+#include "launcher/command_line.h"
 #include "launcher/launcher_window.h"
 #include "launcher/program_filter.h"
 #include "launcher/program_locator.h"
+#include "suite/suite.h"
 
 namespace toolbox::launcher {
 namespace {
@@ -29,7 +36,7 @@ namespace {
 std::vector<std::string> Matching(const std::string& query) {
   std::vector<std::string> names;
   for (const ProgramInfo& program : Programs()) {
-    if (MatchesQuery(program, query)) names.push_back(program.name);
+    if (MatchesQuery(program, query, Programs())) names.push_back(program.name);
   }
   return names;
 }
@@ -79,6 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "fortyone", "brenholt", "order", "sqremain", "least"}},
         // The title is the name again or the suite's own name: no part of the match.
         FilterCase{"the_suite_name_finds_nothing", "theory", {}},
+        // Desktop search words count for words that no entry says...
+        FilterCase{"a_search_word_finds_its_program", "Collatz", {"marwick"}},
+        FilterCase{"search_words_by_prefix", "pasc", {"binomrow"}},
+        FilterCase{"a_search_word_beside_a_listed_one", "safe prime", {"zelphine"}},
+        FilterCase{"another_search_word", "hypotenuse", {"hypoten"}},
+        // ... and never for a word the list shows: triangle is binomrow's
+        // alone, though hypoten's search words hold it.
+        FilterCase{"a_listed_word_ignores_search_words", "triangle", {"binomrow"}},
         FilterCase{"an_unknown_word_finds_nothing", "zz", {}}),
     [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.label); });
 
@@ -114,6 +129,91 @@ TEST(CatalogueList, EveryProgramHasOneOfTheSubjectsInOrder) {
   }
   EXPECT_EQ(subject, subjects.size() - 1) << "a subject is left without programs";
   EXPECT_STREQ(Programs()[2].title, "Number Theory Toolbox");  // decompose
+}
+
+struct CommandLineCase {
+  const char* label;
+  std::vector<const char*> arguments;
+  int status;
+  const char* out;  // a text the standard output must hold ("" when empty)
+  const char* err;  // the same for the error output
+};
+
+class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineTest, PrintsAndEndsOrOpensTheWindow) {
+  const CommandLineCase& c = GetParam();
+  std::vector<const char*> argv = {"number-theory-toolbox"};
+  argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+  std::ostringstream out, err;
+  const std::optional<int> status =
+      HandleCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(*status, c.status);
+  const auto holds = [](const std::string& text, const char* part) {
+    return *part == '\0' ? text.empty() : text.find(part) != std::string::npos;
+  };
+  EXPECT_TRUE(holds(out.str(), c.out)) << out.str();
+  EXPECT_TRUE(holds(err.str(), c.err)) << err.str();
+}
+
+const std::string kVersionLine = "number-theory-toolbox (" + std::string(kToolboxName) + ") " +
+                                 std::string(kToolboxVersion) + "\n";
+const std::string kLicenceLine = "Licence: " + std::string(kToolboxLicence) + "\n";
+constexpr const char* kUsage = "usage: number-theory-toolbox [--help | --version]\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineTest,
+    testing::Values(
+        CommandLineCase{"help", {"--help"}, 0, "--version  print the version", ""},
+        CommandLineCase{"short_help", {"-h"}, 0, "usage: number-theory-toolbox", ""},
+        CommandLineCase{"version", {"--version"}, 0, kVersionLine.c_str(), ""},
+        CommandLineCase{"version_gives_the_licence", {"--version"}, 0, kLicenceLine.c_str(), ""},
+        CommandLineCase{"unknown_option", {"--verbose"}, 2, "", "unknown option: --verbose\n"},
+        CommandLineCase{"unknown_option_gets_the_usage", {"-x"}, 2, "", kUsage},
+        CommandLineCase{"no_operand", {"test"}, 2, "", "unexpected argument: test\n"},
+        // Qt's own options are not taken either: the desktop passes none.
+        CommandLineCase{
+            "qt_option", {"-platform", "offscreen"}, 2, "", "unknown option: -platform"},
+        CommandLineCase{"one_option_only", {"--help", "--version"}, 2, "", "too many arguments"}),
+    [](const testing::TestParamInfo<CommandLineCase>& info) {
+      return std::string(info.param.label);
+    });
+
+TEST(CommandLine, NoArgumentsOpenTheWindow) {
+  const char* argv[] = {"number-theory-toolbox"};
+  std::ostringstream out, err;
+  EXPECT_EQ(HandleCommandLine(1, argv, out, err), std::nullopt);
+  EXPECT_TRUE(out.str().empty() && err.str().empty());
+}
+
+// The built launcher itself: --help needs no display, and the statuses reach
+// the shell.
+TEST(CommandLine, TheLauncherAnswersWithoutADisplay) {
+  const QString launcher = QCoreApplication::applicationDirPath() + "/number-theory-toolbox";
+  ASSERT_TRUE(QFileInfo(launcher).isExecutable()) << launcher.toStdString();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(name);
+  const auto run = [&](const QStringList& arguments) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(launcher, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << arguments.join(' ').toStdString();
+    return std::tuple(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                      process.readAllStandardOutput(), process.readAllStandardError());
+  };
+  const auto [help, help_out, help_err] = run({"--help"});
+  EXPECT_EQ(help, 0);
+  EXPECT_TRUE(help_out.startsWith("usage: number-theory-toolbox")) << help_out.toStdString();
+  EXPECT_TRUE(help_err.isEmpty()) << help_err.toStdString();
+  const auto [version, version_out, version_err] = run({"--version"});
+  EXPECT_EQ(version, 0);
+  EXPECT_EQ(version_out.toStdString(), kVersionLine + kLicenceLine);
+  const auto [wrong, wrong_out, wrong_err] = run({"--nonsense"});
+  EXPECT_EQ(wrong, 2);
+  EXPECT_TRUE(wrong_out.isEmpty());
+  EXPECT_TRUE(wrong_err.endsWith(kUsage)) << wrong_err.toStdString();
 }
 
 // A file standing in for a program; EXECUTABLE sets its permission to run.
@@ -210,7 +310,7 @@ TEST_F(LauncherWindowTest, ListsEveryProgramUnderItsSubject) {
       ASSERT_LT(next, Programs().size());
       const ProgramInfo& program = Programs()[next];
       EXPECT_EQ(group->child(c)->text(0), program.name);
-      EXPECT_EQ(group->child(c)->text(1), program.title);
+      EXPECT_EQ(group->child(c)->text(1), program.caption);
       EXPECT_TRUE(group->child(c)->text(2).startsWith(program.summary)) << program.name;
     }
   }
@@ -226,10 +326,34 @@ TEST_F(LauncherWindowTest, FilterHasTheFocusAndNarrowsAsOneTypes) {
   Type("i");
   EXPECT_EQ(window_->ShownPrograms(), QStringList{"circlemeter"});
   EXPECT_EQ(window_->ChosenProgram(), "circlemeter");
-  // Escape gives the whole list back.
+  // Escape gives the whole list back; the choice stays.
   Press(Qt::Key_Escape);
   EXPECT_EQ(Filter()->text(), QString());
   EXPECT_EQ(window_->ShownPrograms().size(), static_cast<qsizetype>(Programs().size()));
+  EXPECT_EQ(window_->ChosenProgram(), "circlemeter");
+}
+
+// Wide enough for every program's entries, whatever the filter shows: the
+// columns do not move as one types, nor when nothing matches.
+TEST_F(LauncherWindowTest, ColumnsFitEveryEntryAndStayAsTheFilterChanges) {
+  QTreeWidget* list = window_->ProgramList();
+  const QFontMetrics metrics = list->fontMetrics();
+  const auto widths = [&] {
+    return std::vector<int>{list->columnWidth(0), list->columnWidth(1), list->columnWidth(2)};
+  };
+  const std::vector<int> opened = widths();
+  for (const ProgramInfo& program : Programs()) {
+    EXPECT_LE(list->indentation() + metrics.horizontalAdvance(program.name), opened[0])
+        << program.name;
+    EXPECT_LE(metrics.horizontalAdvance(program.caption), opened[1]) << program.caption;
+    EXPECT_LE(metrics.horizontalAdvance(QString(program.summary) + " (not available)"), opened[2])
+        << program.summary;
+  }
+  for (const char* query : {"twin", "zz", "mod", ""}) {
+    Filter()->setText(query);
+    QApplication::processEvents();
+    EXPECT_EQ(widths(), opened) << "query: " << query;
+  }
 }
 
 TEST_F(LauncherWindowTest, ReturnStartsTheFirstMatchAndTheWindowStaysOpen) {
@@ -282,6 +406,39 @@ TEST_F(LauncherWindowTest, KeyboardInTheListCrossesGroupsAndStarts) {
   EXPECT_EQ(started_[1].first, Path("order"));
 }
 
+// After a double-click the list has the focus: typing goes on in the filter.
+TEST_F(LauncherWindowTest, TypingInTheListGoesToTheFilter) {
+  Type("prim");
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window_->ProgramList());
+  QTest::keyClicks(window_->ProgramList(), "e Twi");  // Shift for the capital
+  EXPECT_EQ(Filter()->text(), "prime Twi");
+  EXPECT_EQ(QApplication::focusWidget(), Filter());
+  EXPECT_EQ(window_->ShownPrograms(), QStringList{"pairscan"});
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Backspace);  // Backspace in the list edits the filter too
+  EXPECT_EQ(Filter()->text(), "prime Tw");
+  // Keys with Control keep their meaning in the list.
+  Press(Qt::Key_Tab);
+  QTest::keyClick(window_->ProgramList(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(Filter()->text(), "prime Tw");
+}
+
+// Escape empties the filter from the list as from the filter field, and the
+// chosen program stays chosen among all of them.
+TEST_F(LauncherWindowTest, EscapeInTheListEmptiesTheFilterAndKeepsTheChoice) {
+  Type("twin");
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window_->ProgramList());
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(Filter()->text(), QString());
+  EXPECT_EQ(window_->ShownPrograms().size(), static_cast<qsizetype>(Programs().size()));
+  EXPECT_EQ(window_->ChosenProgram(), "pairscan");
+  EXPECT_EQ(QApplication::focusWidget(), window_->ProgramList());
+  Press(Qt::Key_Down);
+  EXPECT_EQ(window_->ChosenProgram(), "zelphine");
+}
+
 TEST_F(LauncherWindowTest, DoubleClickStartsTheProgram) {
   Type("desert");
   DoubleClickChoice();
@@ -325,9 +482,29 @@ TEST_F(LauncherWindowTest, AFailedStartIsReported) {
   EXPECT_TRUE(window_->StatusLine()->text().contains("could not be started"));
 }
 
+// A screen reader reads the status line's message as its name (QLabel tells
+// it of each new text when the label has no name of its own).
+TEST_F(LauncherWindowTest, TheStatusLineIsReadWithItsMessage) {
+  QAccessibleInterface* status = QAccessible::queryAccessibleInterface(window_->StatusLine());
+  ASSERT_NE(status, nullptr);
+  Type("zz");
+  EXPECT_EQ(status->text(QAccessible::Name), "No program matches these words.");
+  EXPECT_TRUE(window_->StatusLine()->accessibleName().isEmpty());
+  Press(Qt::Key_Escape);
+  Type("least");
+  EXPECT_EQ(status->text(QAccessible::Name), window_->StatusLine()->text());
+  EXPECT_TRUE(status->text(QAccessible::Name).contains("not available"));
+}
+
 TEST_F(LauncherWindowTest, EveryElementHasAnAccessibleName) {
+  Type("t");  // the filter's clear button shows beside a text
+  std::vector<QWidget*> buttons;
+  for (QWidget* child : Filter()->findChildren<QWidget*>()) {
+    if (child->isVisible()) buttons.push_back(child);
+  }
+  ASSERT_EQ(buttons.size(), 1u) << "the filter's clear button";
   for (QWidget* widget : std::vector<QWidget*>{window_.get(), Filter(), window_->ProgramList(),
-                                               window_->StartButton(), window_->StatusLine()}) {
+                                               window_->StartButton(), buttons.front()}) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     ASSERT_NE(accessible, nullptr);
     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())

@@ -1,0 +1,154 @@
+// startup [--runs N] [--all | PROGRAM...]: how long each program takes from
+// its start until its window's first paint is done, beside a one-button Qt
+// program built in the same tree, measured in one run.
+//
+// Each start is a fresh process with the first-paint probe preloaded
+// (first_paint_probe.cpp), which prints the clock after the first paint and
+// ends the program. The starts are interleaved, one of each in turn, so that
+// the machine's load weighs on all of them alike. By default the launcher
+// and test are measured; --all measures the launcher and all 27 programs and
+// adds their median. The platform is the caller's (QT_QPA_PLATFORM, or
+// offscreen when none is set).
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue_list.h"
+
+extern char** environ;
+
+namespace {
+
+long long Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+struct Start {
+  double wall_ms = -1;  // from the start until the first paint is done
+  double cpu_ms = -1;   // the processor time the program took for it
+};
+
+// One start of PROGRAM; negative times when it never reported a paint.
+Start StartOnce(const std::string& program) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  // The programs' own chatter (platform warnings) is no part of the table.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  const long long started = Now();
+  pid_t child = -1;
+  const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  std::string output;
+  char buffer[4096];
+  ssize_t got;
+  while (failed == 0 && (got = read(fds[0], buffer, sizeof buffer)) > 0) output.append(buffer, got);
+  close(fds[0]);
+  if (failed != 0) return {};
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  const std::size_t at = output.find("first-paint ");
+  if (at == std::string::npos) return {};
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return {(std::atoll(output.c_str() + at + 12) - started) / 1e6,
+          ms(usage.ru_utime) + ms(usage.ru_stime)};
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return -1;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Subject {
+  std::string name, path;
+  std::vector<double> wall, cpu;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 21;
+  bool all = false;
+  std::vector<std::string> names;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--runs" && i + 1 < argc) {
+      runs = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--all") {
+      all = true;
+    } else if (!arg.empty() && arg.front() != '-') {
+      names.push_back(arg);
+    } else {
+      std::fprintf(stderr, "usage: startup [--runs N] [--all | PROGRAM...]\n");
+      return 2;
+    }
+  }
+  if (all) {
+    names.clear();
+    for (const toolbox::ProgramInfo& program : toolbox::Programs()) names.push_back(program.name);
+  } else if (names.empty()) {
+    names.push_back("test");
+  }
+  setenv("LD_PRELOAD", FIRST_PAINT_PROBE, 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+  std::vector<Subject> subjects = {
+      {"one button", ONE_BUTTON, {}, {}},
+      {"number-theory-toolbox", BIN_DIR "/number-theory-toolbox", {}, {}}};
+  for (const std::string& name : names) subjects.push_back({name, BIN_DIR "/" + name, {}, {}});
+  for (Subject& subject : subjects) StartOnce(subject.path);  // warms the file cache
+  for (int r = 0; r < runs; ++r) {
+    for (Subject& subject : subjects) {
+      const Start start = StartOnce(subject.path);
+      if (start.wall_ms < 0) continue;
+      subject.wall.push_back(start.wall_ms);
+      subject.cpu.push_back(start.cpu_ms);
+    }
+  }
+
+  // The processor time is steadier than the wall clock on a busy machine.
+  const double wall_yardstick = Median(subjects[0].wall);
+  const double cpu_yardstick = Median(subjects[0].cpu);
+  std::printf("first paint, median of %d starts (%s)\n", runs, getenv("QT_QPA_PLATFORM"));
+  std::printf("%-24s %10s %8s %10s %8s\n", "program", "wall ms", "ratio", "cpu ms", "ratio");
+  std::vector<double> wall_ratios, cpu_ratios;
+  for (std::size_t i = 0; i < subjects.size(); ++i) {
+    const Subject& subject = subjects[i];
+    if (subject.wall.empty()) {
+      std::printf("%-24s %10s\n", subject.name.c_str(), "failed");
+      continue;
+    }
+    const double wall = Median(subject.wall), cpu = Median(subject.cpu);
+    std::printf("%-24s %10.1f %8.2f %10.1f %8.2f\n", subject.name.c_str(), wall,
+                wall / wall_yardstick, cpu, cpu / cpu_yardstick);
+    if (i >= 2) {
+      wall_ratios.push_back(wall / wall_yardstick);
+      cpu_ratios.push_back(cpu / cpu_yardstick);
+    }
+  }
+  if (wall_ratios.size() > 1) {
+    std::printf("%-24s %10s %8.2f %10s %8.2f\n", "median of the programs", "", Median(wall_ratios),
+                "", Median(cpu_ratios));
+  }
+  return 0;
+}
