@@ -203,7 +203,15 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
         auto* edit = new QTextEdit(parent);
         edit->setAcceptRichText(false);
         edit->setTabChangesFocus(true);
-        edit->setLineWrapMode(object.scrollBars & 1 ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+        // With a horizontal scroll bar lines never wrap; they are laid out
+        // in a width of their own (the box's, or the longest line's), which
+        // TextBox::SetText sets, so that alignment shows.
+        if (object.scrollBars & 1) {
+          edit->setLineWrapMode(QTextEdit::FixedPixelWidth);
+          edit->setWordWrapMode(QTextOption::NoWrap);
+        } else {
+          edit->setLineWrapMode(QTextEdit::WidgetWidth);
+        }
         edit->setHorizontalScrollBarPolicy(object.scrollBars & 1 ? Qt::ScrollBarAlwaysOn
                                                                  : Qt::ScrollBarAlwaysOff);
         edit->setVerticalScrollBarPolicy(object.scrollBars & 2 ? Qt::ScrollBarAlwaysOn
@@ -215,10 +223,7 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
         widget = edit;
       }
       SetColours(widget, QPalette::Base, QPalette::Text, object.backColor, object.foreColor);
-      auto box = std::make_unique<toolbox::TextBox>(object.name, widget, object.multiLine);
-      box->SetText(object.caption);
-      box->SetAlignment(object.alignment);
-      form_->Add(std::move(box));
+      form_->Add(std::make_unique<toolbox::TextBox>(object.name, widget, object.multiLine));
       break;
     }
     case ObjectType::kListBox: {
@@ -323,6 +328,13 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
 
   widget->setObjectName(QString::fromStdString(object.name));
   widget->setFont(font);
+  if (object.type == ObjectType::kTextBox && object.multiLine) {
+    // Plain text in a plain face needs no shaping, which costs most of the
+    // time of laying out a long line; the desktop's boxes do not kern either.
+    QFont plain = font;
+    plain.setStyleStrategy(QFont::PreferNoShaping);
+    widget->setFont(plain);
+  }
   if (object.linesByBlanks) {
     // The runs of blanks were counted out in the original face, which sets
     // text about a tenth wider than its stand-in: laid out as wide, the
@@ -336,6 +348,12 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
   if (!object.visible) widget->hide();
   widget->setProperty("tabIndex", object.tabIndex ? QVariant(*object.tabIndex) : QVariant());
   widget->setFocusPolicy(TakesFocus(object.type) ? Qt::StrongFocus : Qt::NoFocus);
+  if (object.type == ObjectType::kTextBox) {
+    // In its place and font, so that its first text is laid out once.
+    auto& box = form_->Get<toolbox::TextBox>(object.name);
+    box.SetAlignment(object.alignment);
+    box.SetText(object.caption);
+  }
 }
 
 void LiveForm::ArrangeTabOrder() {

@@ -1,9 +1,13 @@
-#include "forms/controls.h"
-
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 
 #include "forms/appearance.h"
+#include "forms/controls.h"
 
 namespace toolbox {
 
@@ -11,6 +15,45 @@ namespace {
 
 QString ToQt(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The advances of the characters of a font, looked up once per font: a
+// text's width is then their sum, without shaping the text a second time.
+class Advances {
+ public:
+  explicit Advances(const QFont& font) : metrics_(font) {
+    for (char16_t c = 0; c < 128; ++c) ascii_[c] = metrics_.horizontalAdvance(QChar(c));
+  }
+  qreal Of(QChar c) const {
+    return c.unicode() < 128 ? ascii_[c.unicode()] : metrics_.horizontalAdvance(c);
+  }
+  static const Advances& ForFont(const QFont& font) {
+    static std::map<QString, Advances> byFont;
+    const QString key = font.key();
+    auto found = byFont.find(key);
+    if (found == byFont.end()) found = byFont.emplace(key, Advances(font)).first;
+    return found->second;
+  }
+
+ private:
+  QFontMetricsF metrics_;
+  std::array<qreal, 128> ascii_{};
+};
+
+// The width a box whose lines never wrap lays its text out in: the box's
+// own, or the longest line's where that is wider. Centred and right-aligned
+// lines then stand where the box's alignment puts them, and a line too long
+// for the box starts at its left edge and scrolls. A pixel of slack covers
+// kerning.
+int LayoutWidth(const QTextEdit* edit, const QString& text) {
+  const Advances& advances = Advances::ForFont(edit->font());
+  qreal longest = 0, line = 0;
+  for (const QChar c : text) {
+    line = c == u'\n' ? 0 : line + advances.Of(c);
+    longest = std::max(longest, line);
+  }
+  const qreal margins = 2 * edit->document()->documentMargin() + edit->cursorWidth() + 1;
+  return std::max(edit->viewport()->width(), static_cast<int>(std::ceil(longest + margins)));
 }
 
 }  // namespace
@@ -22,12 +65,28 @@ std::string TextBox::Text() const {
 
 void TextBox::SetText(std::string_view text) {
   if (!multiLine_) {
-    static_cast<QLineEdit*>(Widget())->setText(ToQt(text));
+    auto* edit = static_cast<QLineEdit*>(Widget());
+    edit->setText(ToQt(text));
+    // A text set by the program shows from its first character, as the
+    // desktop's boxes show it; typing moves the view with the caret.
+    edit->setCursorPosition(0);
     return;
   }
+  // The text is laid out once: the width it needs is set while the box is
+  // empty, and the alignment comes from the document's default option.
   auto* edit = static_cast<QTextEdit*>(Widget());
-  edit->setPlainText(ToQt(text).replace("\r\n", "\n"));
-  SetAlignment(alignment_);
+  const QString shown = ToQt(text).replace("\r\n", "\n");
+  // An empty box keeps its width: nothing in it stands anywhere.
+  if (edit->lineWrapMode() == QTextEdit::FixedPixelWidth && !shown.isEmpty()) {
+    const int width = LayoutWidth(edit, shown);
+    if (width != edit->lineWrapColumnOrWidth()) {
+      edit->document()->clear();
+      edit->setLineWrapColumnOrWidth(width);
+    }
+  }
+  // The document's own setter: the box's would lay the line out again to
+  // bring the caret into view.
+  edit->document()->setPlainText(shown);
 }
 
 void TextBox::SetAlignment(int alignment) {
@@ -37,16 +96,13 @@ void TextBox::SetAlignment(int alignment) {
     static_cast<QLineEdit*>(Widget())->setAlignment(horizontal | Qt::AlignVCenter);
     return;
   }
-  auto* edit = static_cast<QTextEdit*>(Widget());
-  QTextOption option = edit->document()->defaultTextOption();
+  // Every line of the box follows the document's default alignment; a new
+  // one lays the text out again, so an unchanged one is left alone.
+  QTextDocument* document = static_cast<QTextEdit*>(Widget())->document();
+  QTextOption option = document->defaultTextOption();
+  if (option.alignment() == horizontal) return;
   option.setAlignment(horizontal);
-  edit->document()->setDefaultTextOption(option);
-  // Text already in the box takes the new alignment too.
-  QTextCursor cursor(edit->document());
-  cursor.select(QTextCursor::Document);
-  QTextBlockFormat format;
-  format.setAlignment(horizontal);
-  cursor.mergeBlockFormat(format);
+  document->setDefaultTextOption(option);
 }
 
 }  // namespace toolbox
