@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -143,6 +144,13 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
         items.append(QString::fromStdString(list.List(i)));
       json["items"] = items;
       json["columns"] = object.columns;
+      // The view: the row at its top, and how many rows it shows whole.
+      const auto* view = static_cast<const QListView*>(widget);
+      const QModelIndex top = view->indexAt(QPoint(1, 1));
+      json["topRow"] = top.isValid() ? top.row() : 0;
+      const int rowHeight = view->model()->rowCount() > 0 ? view->sizeHintForRow(0)
+                                                          : view->fontMetrics().height();
+      json["rowsShown"] = rowHeight > 0 ? view->viewport()->height() / rowHeight : 0;
       break;
     }
     case ObjectType::kCommandButton: {

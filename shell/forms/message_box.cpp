@@ -28,6 +28,8 @@ void DropIconColumn(QMessageBox& box) {
     if (column == 0 && columns == 1 && (item->spacerItem() != nullptr || icon))
       delete grid->takeAt(i);
   }
+  // Nothing stands beside the text now: no gap before it either.
+  grid->setHorizontalSpacing(0);
 }
 
 }  // namespace
