@@ -51,7 +51,8 @@ int FirstShown(const TextBox& box) {
   if (auto* line = qobject_cast<QLineEdit*>(box.Widget())) {
     QStyleOptionFrame option;
     option.initFrom(line);
-    option.lineWidth = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    option.lineWidth =
+        line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
     const QRect area = line->style()
                            ->subElementRect(QStyle::SE_LineEditContents, &option, line)
                            .marginsRemoved(line->textMargins());
@@ -125,7 +126,8 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
       const auto* label = static_cast<const QLabel*>(widget);
       json["caption"] = label->text();
       json["alignment"] = object.alignment;
-      json["clipped"] = detail::CaptionClipped(label->text(), label->font(), label->contentsRect(), label->wordWrap());
+      json["clipped"] = detail::CaptionClipped(label->text(), label->font(), label->contentsRect(),
+                                               label->wordWrap());
       break;
     }
     case ObjectType::kTextBox: {
@@ -148,8 +150,8 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
       const auto* view = static_cast<const QListView*>(widget);
       const QModelIndex top = view->indexAt(QPoint(1, 1));
       json["topRow"] = top.isValid() ? top.row() : 0;
-      const int rowHeight = view->model()->rowCount() > 0 ? view->sizeHintForRow(0)
-                                                          : view->fontMetrics().height();
+      const int rowHeight =
+          view->model()->rowCount() > 0 ? view->sizeHintForRow(0) : view->fontMetrics().height();
       json["rowsShown"] = rowHeight > 0 ? view->viewport()->height() / rowHeight : 0;
       break;
     }
@@ -158,7 +160,8 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
       json["caption"] = button->text();
       QStyleOptionButton option;
       option.initFrom(button);
-      const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+      const QRect area =
+          button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
       json["clipped"] = detail::CaptionClipped(button->text(), button->font(), area, true);
       break;
     }

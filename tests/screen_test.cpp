@@ -71,8 +71,8 @@ TEST(Screen, BinomrowCentresRowsUpToTen) {
     const Ink ink = InkColumns(image, image.pixel(0, 0), 0, image.height());
     ASSERT_TRUE(ink.Any()) << "row " << row;
     const int middle = (ink.left + ink.right) / 2;
-    EXPECT_NEAR(middle, image.width() / 2, 8) << "row " << row << " ink " << ink.left << "-"
-                                               << ink.right << " of " << image.width();
+    EXPECT_NEAR(middle, image.width() / 2, 8)
+        << "row " << row << " ink " << ink.left << "-" << ink.right << " of " << image.width();
   }
   host.Type("txtRow", "11");
   host.Click("cmdGo");
@@ -93,11 +93,11 @@ TEST(Screen, RootratioQuotientsStayClearOfTheButtons) {
   for (const char* button : {"Command1", "Command2", "Command3"})
     form.Find(button)->Widget()->hide();
   const QImage image = Grab(form.SurfaceWidget());
-  const Ink ink = InkColumns(image, image.pixel(image.width() - 1, image.height() - 1), below,
-                             image.height());
+  const Ink ink =
+      InkColumns(image, image.pixel(image.width() - 1, image.height() - 1), below, image.height());
   ASSERT_TRUE(ink.Any());
-  EXPECT_LT(ink.right, clear->x()) << "printed text reaches " << ink.right << ", CLEAR starts at "
-                                   << clear->x();
+  EXPECT_LT(ink.right, clear->x())
+      << "printed text reaches " << ink.right << ", CLEAR starts at " << clear->x();
 }
 
 // Every frame, and every picture box without a fixed picture, is filled
@@ -145,7 +145,7 @@ TEST(Screen, TheFocusedButtonShowsADottedRectangle) {
   auto* button = static_cast<QPushButton*>(host.TheForm().Find("Command2")->Widget());
   const QColor text = button->palette().color(QPalette::ButtonText);
   const auto darkOnRing = [&](const QImage& image) {
-    const int inset = std::max(3, std::min(image.width(), image.height()) / 8);
+    const int inset = 3;
     int dark = 0;
     for (int x = inset; x < image.width() - inset; ++x) {
       dark += QColor(image.pixel(x, inset)) == text;

@@ -79,8 +79,9 @@ class Button : public QPushButton {
     QPainter painter(this);
     QPen pen(palette().color(QPalette::ButtonText), 1);
     pen.setDashPattern({1, 1});
+    pen.setCapStyle(Qt::FlatCap);  // square caps would close the gaps
     painter.setPen(pen);
-    const int inset = std::max(3, std::min(width(), height()) / 8);
+    const int inset = 3;
     painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
   }
 };
@@ -107,8 +108,8 @@ class FrameBox : public QGroupBox {
     const int gap = metrics.averageCharWidth() / 2;
     QRect caption(8, 0, metrics.horizontalAdvance(title()) + 2 * gap, metrics.height());
     painter.fillRect(caption, palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter, title());
   }
 };
@@ -417,7 +418,8 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
     // (the credit lines carry the suite's longer name) is set a little
     // tighter, so that all of it shows in the label's own place.
     auto* label = static_cast<QLabel*>(widget);
-    label->setFont(FittingFont(label->text(), label->font(), label->contentsRect(), label->wordWrap()));
+    label->setFont(
+        FittingFont(label->text(), label->font(), label->contentsRect(), label->wordWrap()));
   }
   if (object.type == ObjectType::kTextBox) {
     // In its place and font, so that its first text is laid out once.

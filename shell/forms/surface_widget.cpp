@@ -41,7 +41,11 @@ qreal ColumnWidth(const QFontMetricsF& metrics) {
 }  // namespace
 
 SurfaceWidget::SurfaceWidget(QWidget* parent, QColor back, QColor fore, QFont font)
-    : QWidget(parent), back_(back), fore_(fore), font_(FullyHinted(font)), metrics_(font_),
+    : QWidget(parent),
+      back_(back),
+      fore_(fore),
+      font_(FullyHinted(font)),
+      metrics_(font_),
       columnWidth_(ColumnWidth(QFontMetricsF(font_))) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
