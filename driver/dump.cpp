@@ -61,7 +61,10 @@ int FirstShown(const TextBox& box) {
     return line->cursorPositionAt(QPoint(area.left() + 3, area.center().y()));
   }
   const auto* edit = static_cast<const QTextEdit*>(box.Widget());
-  const int position = edit->cursorForPosition(QPoint(1, 1)).position();
+  // A point on the top line shown, just inside the left edge.
+  const int y =
+      static_cast<int>(edit->document()->documentMargin()) + edit->fontMetrics().height() / 2;
+  const int position = edit->cursorForPosition(QPoint(1, y)).position();
   const QString text = edit->toPlainText();
   return position + static_cast<int>(text.left(position).count(u'\n'));
 }

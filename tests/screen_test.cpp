@@ -82,6 +82,28 @@ TEST(Screen, BinomrowCentresRowsUpToTen) {
   EXPECT_LT(ink.left, 16) << "row 11 starts at the left";
 }
 
+int FirstShown(const FormHost& host, const std::string& box) {
+  const QJsonObject dump = QJsonDocument::fromJson(QByteArray::fromStdString(host.Dump())).object();
+  for (const QJsonValue& control : dump["controls"].toArray())
+    if (control["name"].toString().toStdString() == box) return control["firstShown"].toInt();
+  throw std::logic_error("no such box: " + box);
+}
+
+// A row that RUN writes shows from its start, also after the user scrolled
+// the row before it to its end.
+TEST(Screen, ANewRowShowsFromItsStartAfterScrolling) {
+  FormHost host(Tool("binomrow"), {});
+  host.Type("txtRow", "50");
+  host.Click("cmdGo");
+  auto* box = static_cast<QTextEdit*>(host.TheForm().Find("txtDisp")->Widget());
+  box->horizontalScrollBar()->setValue(box->horizontalScrollBar()->maximum());
+  QCoreApplication::processEvents();
+  ASSERT_GT(FirstShown(host, "txtDisp"), 0);
+  host.Type("txtRow", "49");
+  host.Click("cmdGo");
+  EXPECT_EQ(FirstShown(host, "txtDisp"), 0);
+}
+
 // rootratio prints its quotients at column 50: every digit stays clear of
 // the buttons at the right of the form.
 TEST(Screen, RootratioQuotientsStayClearOfTheButtons) {

@@ -1,5 +1,6 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <algorithm>
 #include <array>
@@ -87,6 +88,9 @@ void TextBox::SetText(std::string_view text) {
   // The document's own setter: the box's would lay the line out again to
   // bring the caret into view.
   edit->document()->setPlainText(shown);
+  // and the view goes back to the text's first character.
+  for (QScrollBar* bar : {edit->horizontalScrollBar(), edit->verticalScrollBar()})
+    if (bar->value() != 0) bar->setValue(0);
 }
 
 void TextBox::SetAlignment(int alignment) {
