@@ -18,28 +18,22 @@ QString ToQt(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The advances of the characters of a font, looked up once per font: a
-// text's width is then their sum, without shaping the text a second time.
-class Advances {
- public:
-  explicit Advances(const QFont& font) : metrics_(font) {
-    for (char16_t c = 0; c < 128; ++c) ascii_[c] = metrics_.horizontalAdvance(QChar(c));
+// The advances of the plain characters of a font, measured once per font:
+// a text's width is then their sum, without shaping the text a second time.
+// Only numbers are kept beyond the call, none of Qt's font objects, which
+// must not outlive the application.
+const std::array<qreal, 128>& AsciiAdvances(const QFont& font) {
+  static std::map<QString, std::array<qreal, 128>> byFont;
+  const QString key = font.key();
+  auto found = byFont.find(key);
+  if (found == byFont.end()) {
+    const QFontMetricsF metrics(font);
+    std::array<qreal, 128> advances{};
+    for (char16_t c = 0; c < 128; ++c) advances[c] = metrics.horizontalAdvance(QChar(c));
+    found = byFont.emplace(key, advances).first;
   }
-  qreal Of(QChar c) const {
-    return c.unicode() < 128 ? ascii_[c.unicode()] : metrics_.horizontalAdvance(c);
-  }
-  static const Advances& ForFont(const QFont& font) {
-    static std::map<QString, Advances> byFont;
-    const QString key = font.key();
-    auto found = byFont.find(key);
-    if (found == byFont.end()) found = byFont.emplace(key, Advances(font)).first;
-    return found->second;
-  }
-
- private:
-  QFontMetricsF metrics_;
-  std::array<qreal, 128> ascii_{};
-};
+  return found->second;
+}
 
 // The width a box whose lines never wrap lays its text out in: the box's
 // own, or the longest line's where that is wider. Centred and right-aligned
@@ -47,10 +41,15 @@ class Advances {
 // for the box starts at its left edge and scrolls. A pixel of slack covers
 // kerning.
 int LayoutWidth(const QTextEdit* edit, const QString& text) {
-  const Advances& advances = Advances::ForFont(edit->font());
+  const std::array<qreal, 128>& ascii = AsciiAdvances(edit->font());
+  const QFontMetricsF metrics(edit->font());
   qreal longest = 0, line = 0;
   for (const QChar c : text) {
-    line = c == u'\n' ? 0 : line + advances.Of(c);
+    if (c == u'\n') {
+      line = 0;
+      continue;
+    }
+    line += c.unicode() < 128 ? ascii[c.unicode()] : metrics.horizontalAdvance(c);
     longest = std::max(longest, line);
   }
   const qreal margins = 2 * edit->document()->documentMargin() + edit->cursorWidth() + 1;
