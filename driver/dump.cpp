@@ -6,7 +6,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTextEdit>
 
 #include "forms/accessibility.h"
 #include "forms/appearance.h"
@@ -40,6 +46,51 @@ void Place(QJsonObject& json, const QWidget* widget) {
   json["height"] = detail::PixelsToTwips(g.height());
 }
 
+// The index of the first character a text box shows at its left (a
+// multi-line box: at its top left), counted in the text as `text` gives it.
+int FirstShown(const TextBox& box) {
+  if (auto* line = qobject_cast<QLineEdit*>(box.Widget())) {
+    QStyleOptionFrame option;
+    option.initFrom(line);
+    option.lineWidth =
+        line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QRect area = line->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, line)
+                           .marginsRemoved(line->textMargins());
+    // The view's offset is settled when the box paints.
+    line->repaint();
+    return line->cursorPositionAt(QPoint(area.left() + 3, area.center().y()));
+  }
+  const auto* edit = static_cast<const QTextEdit*>(box.Widget());
+  // A point on the top line shown, just inside the left edge.
+  const int y =
+      static_cast<int>(edit->document()->documentMargin()) + edit->fontMetrics().height() / 2;
+  const int position = edit->cursorForPosition(QPoint(1, y)).position();
+  const QString text = edit->toPlainText();
+  return position + static_cast<int>(text.left(position).count(u'\n'));
+}
+
+// The controls that share a container with this one and overlap it: those
+// that lie above it, and those it lies above.
+void Overlaps(QJsonObject& json, const QWidget* widget, const Form& form) {
+  QJsonArray coveredBy, covers;
+  const QWidget* parent = widget->parentWidget();
+  if (parent != nullptr) {
+    const QObjectList& stack = parent->children();  // from the bottom up
+    const qsizetype mine = stack.indexOf(const_cast<QWidget*>(widget));
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+      const auto* other = qobject_cast<const QWidget*>(stack[i]);
+      if (other == nullptr || other == widget || other->isHidden()) continue;
+      const Control* control = form.Find(other->objectName().toStdString());
+      if (control == nullptr || control->Widget() != other) continue;
+      if (!other->geometry().intersects(widget->geometry())) continue;
+      (i > mine ? coveredBy : covers).append(other->objectName());
+    }
+  }
+  json["coveredBy"] = coveredBy;
+  json["covers"] = covers;
+}
+
 QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& object,
                        const Form& form) {
   QJsonObject json{{"name", QString::fromStdString(object.name)},
@@ -68,6 +119,7 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
   json["enabled"] = widget->isEnabled();
   json["visible"] = !widget->isHidden();
   json["accessibleName"] = widget->accessibleName();
+  Overlaps(json, widget, form);
   // A scroll bar has neither a font nor colours.
   if (object.type != ObjectType::kVScrollBar) {
     json["font"] = FontJson(desc.FontOf(object));
@@ -76,16 +128,21 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
   }
 
   switch (object.type) {
-    case ObjectType::kLabel:
-      json["caption"] = static_cast<const QLabel*>(widget)->text();
+    case ObjectType::kLabel: {
+      const auto* label = static_cast<const QLabel*>(widget);
+      json["caption"] = label->text();
       json["alignment"] = object.alignment;
+      json["clipped"] = detail::CaptionClipped(label->text(), label->font(), label->contentsRect(),
+                                               label->wordWrap());
       break;
+    }
     case ObjectType::kTextBox: {
       const auto& box = static_cast<const TextBox&>(control);
       json["text"] = QString::fromStdString(box.Text());
       json["alignment"] = box.Alignment();
       json["multiLine"] = object.multiLine;
       json["scrollBars"] = object.scrollBars;
+      json["firstShown"] = FirstShown(box);
       break;
     }
     case ObjectType::kListBox: {
@@ -95,11 +152,25 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
         items.append(QString::fromStdString(list.List(i)));
       json["items"] = items;
       json["columns"] = object.columns;
+      // The view: the row at its top, and how many rows it shows whole.
+      const auto* view = static_cast<const QListView*>(widget);
+      const QModelIndex top = view->indexAt(QPoint(1, 1));
+      json["topRow"] = top.isValid() ? top.row() : 0;
+      const int rowHeight =
+          view->model()->rowCount() > 0 ? view->sizeHintForRow(0) : view->fontMetrics().height();
+      json["rowsShown"] = rowHeight > 0 ? view->viewport()->height() / rowHeight : 0;
       break;
     }
-    case ObjectType::kCommandButton:
-      json["caption"] = static_cast<const QPushButton*>(widget)->text();
+    case ObjectType::kCommandButton: {
+      const auto* button = static_cast<const QPushButton*>(widget);
+      json["caption"] = button->text();
+      QStyleOptionButton option;
+      option.initFrom(button);
+      const QRect area =
+          button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+      json["clipped"] = detail::CaptionClipped(button->text(), button->font(), area, true);
       break;
+    }
     case ObjectType::kFrame:
       json["caption"] = static_cast<const QGroupBox*>(widget)->title();
       break;

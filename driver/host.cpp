@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWindow>
@@ -62,6 +63,8 @@ void FormHost::Type(const std::string& control, const std::string& text) {
   auto* box = dynamic_cast<TextBox*>(live_->TheForm().Find(control));
   if (box == nullptr) throw HostError("not a text box: " + control);
   box->SetText(text);
+  // Typed text leaves the caret after its last character, in view.
+  if (auto* line = qobject_cast<QLineEdit*>(box->Widget())) line->end(false);
   QCoreApplication::processEvents();
 }
 

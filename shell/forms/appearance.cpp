@@ -1,7 +1,9 @@
 #include "forms/appearance.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPalette>
+#include <QTextLayout>
 #include <cmath>
 #include <map>
 
@@ -44,6 +46,48 @@ QFont ToQFont(const Font& font) {
   qfont.setBold(font.bold);
   qfont.setStyleHint(QFont::SansSerif);
   return qfont;
+}
+
+bool CaptionClipped(const QString& text, const QFont& font, const QRect& area, bool wrap) {
+  if (text.isEmpty()) return false;
+  const QFontMetricsF metrics(font);
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  qreal y = 0;
+  bool clipped = false;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(area.width());
+    line.setPosition(QPointF(0, y));
+    // Trailing blanks leave no ink; leading ones move the text.
+    QString shown = text.mid(line.textStart(), line.textLength());
+    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    if (!shown.isEmpty()) {
+      const qreal right = metrics.horizontalAdvance(shown) - metrics.rightBearing(shown.back());
+      const qreal bottom = y + line.ascent() + metrics.tightBoundingRect(shown).bottom();
+      if (right > area.width() + 0.5 || bottom > area.height() + 0.5) clipped = true;
+    }
+    y += line.height();
+  }
+  layout.endLayout();
+  return clipped;
+}
+
+QFont FittingFont(const QString& text, const QFont& font, const QRect& area, bool wrap) {
+  if (!CaptionClipped(text, font, area, wrap)) return font;
+  QFont fitted = font;
+  for (int spacing = 99; spacing >= 94; --spacing) {
+    fitted.setLetterSpacing(QFont::PercentageSpacing, spacing);
+    if (!CaptionClipped(text, fitted, area, wrap)) return fitted;
+  }
+  const int size = font.pixelSize();
+  for (int smaller = size - 1; smaller * 7 >= size * 6; --smaller) {
+    fitted.setPixelSize(smaller);
+    if (!CaptionClipped(text, fitted, area, wrap)) return fitted;
+  }
+  return font;
 }
 
 Qt::Alignment HorizontalAlignment(int alignment) {

@@ -49,9 +49,15 @@ class Button : public QPushButton {
     QPushButton::keyPressEvent(event);
   }
 
+  void paintEvent(QPaintEvent* event) override {
+    DrawButton(event);
+    if (hasFocus()) DrawFocusMark();
+  }
+
+ private:
   // A caption wider than the button wraps onto further lines, centred, as
   // the tall buttons of some forms expect; one that fits is drawn as usual.
-  void paintEvent(QPaintEvent* event) override {
+  void DrawButton(QPaintEvent* event) {
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
@@ -66,6 +72,63 @@ class Button : public QPushButton {
     painter.setPen(option.palette.color(QPalette::ButtonText));
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
   }
+
+  // The focused button carries a dotted rectangle inside its edge, around
+  // the caption, as the desktop's classic buttons do.
+  void DrawFocusMark() {
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::ButtonText), 1);
+    pen.setDashPattern({1, 1});
+    pen.setCapStyle(Qt::FlatCap);  // square caps would close the gaps
+    painter.setPen(pen);
+    const int inset = 3;
+    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+  }
+};
+
+// A frame is filled with exactly its BackColor and bordered by an etched
+// line, its caption (if any) set into the top line; the style's own group
+// box shades its inside.
+class FrameBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const QFontMetrics metrics(font());
+    const int top = title().isEmpty() ? 0 : metrics.height() / 2;
+    const QRect line = rect().adjusted(0, top, -1, -1);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(line.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(line.adjusted(1, 1, 0, 0));
+    if (title().isEmpty()) return;
+    const int gap = metrics.averageCharWidth() / 2;
+    QRect caption(8, 0, metrics.horizontalAdvance(title()) + 2 * gap, metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, title());
+  }
+};
+
+// Sends the mouse wheel over a picture box to the scroll bar that moves
+// it, so that the wheel scrolls the picture as it scrolls over the bar.
+class WheelToBar : public QObject {
+ public:
+  WheelToBar(QObject* parent, QScrollBar* bar) : QObject(parent), bar_(bar) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Wheel || !bar_->isEnabled()) return false;
+    QApplication::sendEvent(bar_, event);
+    return true;
+  }
+
+ private:
+  QScrollBar* bar_;
 };
 
 QRect Geometry(const ObjectDescription& object) {
@@ -161,6 +224,8 @@ void LiveForm::Build() {
       throw std::logic_error("no such container: " + pending.front()->container);
     }
   }
+  RaiseControls();
+  LinkWheels();
   ArrangeTabOrder();
   NameControlsForReaders(desc, *form_);
 
@@ -203,7 +268,15 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
         auto* edit = new QTextEdit(parent);
         edit->setAcceptRichText(false);
         edit->setTabChangesFocus(true);
-        edit->setLineWrapMode(object.scrollBars & 1 ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+        // With a horizontal scroll bar lines never wrap; they are laid out
+        // in a width of their own (the box's, or the longest line's), which
+        // TextBox::SetText sets, so that alignment shows.
+        if (object.scrollBars & 1) {
+          edit->setLineWrapMode(QTextEdit::FixedPixelWidth);
+          edit->setWordWrapMode(QTextOption::NoWrap);
+        } else {
+          edit->setLineWrapMode(QTextEdit::WidgetWidth);
+        }
         edit->setHorizontalScrollBarPolicy(object.scrollBars & 1 ? Qt::ScrollBarAlwaysOn
                                                                  : Qt::ScrollBarAlwaysOff);
         edit->setVerticalScrollBarPolicy(object.scrollBars & 2 ? Qt::ScrollBarAlwaysOn
@@ -215,10 +288,7 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
         widget = edit;
       }
       SetColours(widget, QPalette::Base, QPalette::Text, object.backColor, object.foreColor);
-      auto box = std::make_unique<toolbox::TextBox>(object.name, widget, object.multiLine);
-      box->SetText(object.caption);
-      box->SetAlignment(object.alignment);
-      form_->Add(std::move(box));
+      form_->Add(std::make_unique<toolbox::TextBox>(object.name, widget, object.multiLine));
       break;
     }
     case ObjectType::kListBox: {
@@ -287,7 +357,7 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
       break;
     }
     case ObjectType::kFrame: {
-      auto* frame = new QGroupBox(caption, parent);
+      auto* frame = new FrameBox(caption, parent);
       frame->setAutoFillBackground(true);
       SetColours(frame, QPalette::Window, QPalette::WindowText, object.backColor, object.foreColor);
       inner_[object.name] = frame;
@@ -323,6 +393,13 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
 
   widget->setObjectName(QString::fromStdString(object.name));
   widget->setFont(font);
+  if (object.type == ObjectType::kTextBox && object.multiLine) {
+    // Plain text in a plain face needs no shaping, which costs most of the
+    // time of laying out a long line; the desktop's boxes do not kern either.
+    QFont plain = font;
+    plain.setStyleStrategy(QFont::PreferNoShaping);
+    widget->setFont(plain);
+  }
   if (object.linesByBlanks) {
     // The runs of blanks were counted out in the original face, which sets
     // text about a tenth wider than its stand-in: laid out as wide, the
@@ -336,6 +413,52 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
   if (!object.visible) widget->hide();
   widget->setProperty("tabIndex", object.tabIndex ? QVariant(*object.tabIndex) : QVariant());
   widget->setFocusPolicy(TakesFocus(object.type) ? Qt::StrongFocus : Qt::NoFocus);
+  if (object.type == ObjectType::kLabel) {
+    // A caption that the stand-in face sets a little too wide for its label
+    // (the credit lines carry the suite's longer name) is set a little
+    // tighter, so that all of it shows in the label's own place.
+    auto* label = static_cast<QLabel*>(widget);
+    label->setFont(
+        FittingFont(label->text(), label->font(), label->contentsRect(), label->wordWrap()));
+  }
+  if (object.type == ObjectType::kTextBox) {
+    // In its place and font, so that its first text is laid out once.
+    auto& box = form_->Get<toolbox::TextBox>(object.name);
+    box.SetAlignment(object.alignment);
+    box.SetText(object.caption);
+  }
+}
+
+void LiveForm::RaiseControls() {
+  // Boxes, lists, buttons, pictures and scroll bars lie above the labels and
+  // frames beside them, whatever the order of the table, so that a label that
+  // overlaps a box by a few twips never wipes its border; among themselves
+  // they keep the table's order.
+  for (const ObjectDescription& object : tool_.form.objects) {
+    if (!TakesFocus(object.type)) continue;
+    form_->Find(object.name)->Widget()->raise();
+  }
+}
+
+void LiveForm::LinkWheels() {
+  // A picture box scrolled by a bar beside it in its container, or by the
+  // one bar inside it (a picture scrolled within another), takes its wheel.
+  const FormDescription& desc = tool_.form;
+  for (const ObjectDescription& picture : desc.objects) {
+    if (picture.type != ObjectType::kPictureBox) continue;
+    std::vector<const ObjectDescription*> bars;
+    for (const ObjectDescription& bar : desc.objects) {
+      if (bar.type != ObjectType::kVScrollBar) continue;
+      const std::string& holder = desc.ContainerOf(bar);
+      if (holder == desc.ContainerOf(picture) || holder == picture.name) bars.push_back(&bar);
+    }
+    if (bars.size() != 1) continue;
+    auto* bar = static_cast<QScrollBar*>(form_->Find(bars.front()->name)->Widget());
+    auto* box = static_cast<toolbox::PictureBox*>(form_->Find(picture.name));
+    auto* filter = new WheelToBar(box->Widget(), bar);
+    box->Widget()->installEventFilter(filter);
+    box->SurfaceWidget()->installEventFilter(filter);
+  }
 }
 
 void LiveForm::ArrangeTabOrder() {

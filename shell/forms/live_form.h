@@ -39,6 +39,8 @@ class LiveForm {
   void Build();
   QWidget* ParentFor(const ObjectDescription& object) const;
   void BuildObject(const ObjectDescription& object);
+  void RaiseControls();
+  void LinkWheels();
   void ArrangeTabOrder();
 
   const ToolDefinition& tool_;

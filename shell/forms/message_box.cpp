@@ -1,10 +1,38 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "forms/application.h"
 #include "forms/form.h"
 
 namespace toolbox {
+namespace {
+
+// Room beside a title in the title bar: the window's icon, its close button
+// and the frame's edges.
+constexpr int kTitleBarRoom = 120;
+
+// A box with no icon keeps no room for one: the text starts at the margin.
+void DropIconColumn(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  for (int i = grid->count() - 1; i >= 0; --i) {
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(i, &row, &column, &rows, &columns);
+    QLayoutItem* item = grid->itemAt(i);
+    const bool icon = item->widget() != nullptr && qobject_cast<QLabel*>(item->widget()) &&
+                      item->widget()->objectName() == QLatin1String("qt_msgboxex_icon_label");
+    if (column == 0 && columns == 1 && (item->spacerItem() != nullptr || icon))
+      delete grid->takeAt(i);
+  }
+  // Nothing stands beside the text now: no gap before it either.
+  grid->setHorizontalSpacing(0);
+}
+
+}  // namespace
 
 void ShowMessage(std::string_view text) {
   auto& hooks = detail::Hooks();
@@ -12,9 +40,21 @@ void ShowMessage(std::string_view text) {
     hooks.message(std::string(text), hooks.title);
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(hooks.title),
+  const QString title = QString::fromStdString(hooks.title);
+  QMessageBox box(QMessageBox::NoIcon, title,
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                   QMessageBox::Ok, QApplication::activeWindow());
+  DropIconColumn(box);
+  // The OK button carries its word only, whatever the icon theme offers.
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
+  // The box is wide enough for its whole title, however short its text.
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarRoom;
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    const QMargins margins = box.layout()->contentsMargins();
+    label->setMinimumWidth(titleWidth - margins.left() - margins.right());
+  }
   box.exec();
 }
 

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cmath>
 
 #include "forms/accessibility.h"
 #include "forms/units.h"
@@ -19,10 +20,34 @@ QFont FullyHinted(QFont font) {
   return font;
 }
 
+// The width of a Tab column: the average width of a character as the
+// original faces state it, the mean of the small letters and the blank
+// weighted by how often each occurs in English text. The stand-in face's
+// own average counts every glyph it holds, capitals and symbols among
+// them, and sets columns a fifth wider, so that the forms' columns ran past
+// their edges.
+qreal ColumnWidth(const QFontMetricsF& metrics) {
+  static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                       56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
+  qreal sum = 0;
+  int weights = 0;
+  for (int i = 0; i < 27; ++i) {
+    const QChar c = i < 26 ? QChar(u'a' + i) : QChar(u' ');
+    sum += kWeights[i] * metrics.horizontalAdvance(c);
+    weights += kWeights[i];
+  }
+  return sum / weights;
+}
+
 }  // namespace
 
 SurfaceWidget::SurfaceWidget(QWidget* parent, QColor back, QColor fore, QFont font)
-    : QWidget(parent), back_(back), fore_(fore), font_(FullyHinted(font)), metrics_(font_) {
+    : QWidget(parent),
+      back_(back),
+      fore_(fore),
+      font_(FullyHinted(font)),
+      metrics_(font_),
+      columnWidth_(ColumnWidth(QFontMetricsF(font_))) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -60,7 +85,7 @@ void SurfaceWidget::TabTo(int column) {
   // Columns are as wide as the font's average character, column 1 at the
   // left edge. A position already past the column moves to the next line.
   const int target = std::max(column - 1, 0);
-  const int targetX = target * metrics_.averageCharWidth();
+  const int targetX = static_cast<int>(std::lround(target * columnWidth_));
   if (x_ > targetX) NewLine();
   x_ = targetX;
   std::string& line = text_.back();

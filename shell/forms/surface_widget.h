@@ -55,6 +55,7 @@ class SurfaceWidget : public QWidget {
   QColor back_, fore_;
   QFont font_;  // set once: the metrics below stay true
   QFontMetrics metrics_;
+  qreal columnWidth_;  // pixels per Tab column
   std::unique_ptr<QSvgRenderer> picture_;
   std::vector<DrawnLine> lines_;
   std::vector<Run> runs_;

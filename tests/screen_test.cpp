@@ -1,0 +1,259 @@
+// What the screen shows, read from the pixels the forms draw: where the dump
+// cannot tell (a centred row, a colour, a focus mark, text under a button).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGridLayout>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWheelEvent>
+#include <optional>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "driver/host.h"
+#include "forms/appearance.h"
+#include "forms/application.h"
+#include "forms/form.h"
+#include "forms/live_form.h"
+#include "forms/surface_widget.h"
+
+namespace {
+
+using namespace toolbox;
+
+const ToolDefinition& Tool(const char* name) {
+  const ToolDefinition* tool = FindTool(name);
+  if (tool == nullptr) throw std::logic_error(std::string("tool not built: ") + name);
+  return *tool;
+}
+
+QImage Grab(QWidget* widget) {
+  QCoreApplication::processEvents();
+  return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The columns that hold a pixel unlike `background`, within `rows`.
+struct Ink {
+  int left = -1, right = -1;
+  bool Any() const { return left >= 0; }
+};
+Ink InkColumns(const QImage& image, QRgb background, int top, int bottom) {
+  Ink ink;
+  for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == background) continue;
+      if (ink.left < 0 || x < ink.left) ink.left = x;
+      ink.right = std::max(ink.right, x);
+    }
+  }
+  return ink;
+}
+
+// binomrow centres rows up to 10 in its box and writes longer rows from
+// the left: the ink of row 4 and of row 10 sits in the middle of the box.
+TEST(Screen, BinomrowCentresRowsUpToTen) {
+  FormHost host(Tool("binomrow"), {});
+  auto* box = static_cast<QTextEdit*>(host.TheForm().Find("txtDisp")->Widget());
+  for (const char* row : {"4", "10"}) {
+    host.Type("txtRow", row);
+    host.Click("cmdGo");
+    const QImage image = Grab(box->viewport());
+    const Ink ink = InkColumns(image, image.pixel(0, 0), 0, image.height());
+    ASSERT_TRUE(ink.Any()) << "row " << row;
+    const int middle = (ink.left + ink.right) / 2;
+    EXPECT_NEAR(middle, image.width() / 2, 8)
+        << "row " << row << " ink " << ink.left << "-" << ink.right << " of " << image.width();
+  }
+  host.Type("txtRow", "11");
+  host.Click("cmdGo");
+  const QImage image = Grab(box->viewport());
+  const Ink ink = InkColumns(image, image.pixel(0, 0), 0, image.height());
+  ASSERT_TRUE(ink.Any());
+  EXPECT_LT(ink.left, 16) << "row 11 starts at the left";
+}
+
+int FirstShown(const FormHost& host, const std::string& box) {
+  const QJsonObject dump = QJsonDocument::fromJson(QByteArray::fromStdString(host.Dump())).object();
+  for (const QJsonValue& control : dump["controls"].toArray())
+    if (control["name"].toString().toStdString() == box) return control["firstShown"].toInt();
+  throw std::logic_error("no such box: " + box);
+}
+
+// A row that RUN writes shows from its start, also after the user scrolled
+// the row before it to its end.
+TEST(Screen, ANewRowShowsFromItsStartAfterScrolling) {
+  FormHost host(Tool("binomrow"), {});
+  host.Type("txtRow", "50");
+  host.Click("cmdGo");
+  auto* box = static_cast<QTextEdit*>(host.TheForm().Find("txtDisp")->Widget());
+  box->horizontalScrollBar()->setValue(box->horizontalScrollBar()->maximum());
+  QCoreApplication::processEvents();
+  ASSERT_GT(FirstShown(host, "txtDisp"), 0);
+  host.Type("txtRow", "49");
+  host.Click("cmdGo");
+  EXPECT_EQ(FirstShown(host, "txtDisp"), 0);
+}
+
+// rootratio prints its quotients at column 50: every digit stays clear of
+// the buttons at the right of the form.
+TEST(Screen, RootratioQuotientsStayClearOfTheButtons) {
+  FormHost host(Tool("rootratio"), {});
+  host.Click("Command1");
+  const Form& form = host.TheForm();
+  QWidget* clear = form.Find("Command3")->Widget();
+  const int below = form.Find("Label4")->Widget()->geometry().bottom() + 1;
+  for (const char* button : {"Command1", "Command2", "Command3"})
+    form.Find(button)->Widget()->hide();
+  const QImage image = Grab(form.SurfaceWidget());
+  const Ink ink =
+      InkColumns(image, image.pixel(image.width() - 1, image.height() - 1), below, image.height());
+  ASSERT_TRUE(ink.Any());
+  EXPECT_LT(ink.right, clear->x())
+      << "printed text reaches " << ink.right << ", CLEAR starts at " << clear->x();
+}
+
+// Every frame, and every picture box without a fixed picture, is filled
+// with exactly its BackColor wherever none of its controls stands.
+TEST(Screen, FramesAndPicturesAreFilledWithTheirBackColor) {
+  int checked = 0;
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.definition == nullptr) continue;
+    FormHost host(*entry.definition, {});
+    for (const ObjectDescription& object : entry.definition->form.objects) {
+      QWidget* area = nullptr;
+      int edge = 0;
+      if (object.type == ObjectType::kFrame) {
+        area = host.TheForm().Find(object.name)->Widget();
+        edge = 3;  // its etched border
+      } else if (object.type == ObjectType::kPictureBox && object.pictureSvg.empty()) {
+        area = host.TheForm().Get<PictureBox>(object.name).SurfaceWidget();
+      } else {
+        continue;
+      }
+      const QColor expected = object.backColor ? detail::ToQColor(*object.backColor)
+                                               : QApplication::palette().color(QPalette::Button);
+      const QImage image = Grab(area);
+      int seen = 0;
+      for (int y = edge; y < image.height() - edge; y += 3) {
+        for (int x = edge; x < image.width() - edge; x += 3) {
+          const QWidget* child = area->childAt(x, y);
+          if (child != nullptr) continue;
+          ++seen;
+          ASSERT_EQ(QColor(image.pixel(x, y)), expected)
+              << entry.name << " " << object.name << " at " << x << "," << y;
+        }
+      }
+      EXPECT_GT(seen, 0) << entry.name << " " << object.name;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 3);  // binomrow's frame, circlemeter's two pictures
+}
+
+// The focused button carries a dotted rectangle inside its edge: pixels in
+// the caption's colour along a ring where the unfocused button has none.
+TEST(Screen, TheFocusedButtonShowsADottedRectangle) {
+  FormHost host(Tool("test"), {});
+  auto* button = static_cast<QPushButton*>(host.TheForm().Find("Command2")->Widget());
+  const QColor text = button->palette().color(QPalette::ButtonText);
+  const auto darkOnRing = [&](const QImage& image) {
+    const int inset = 3;
+    int dark = 0;
+    for (int x = inset; x < image.width() - inset; ++x) {
+      dark += QColor(image.pixel(x, inset)) == text;
+      dark += QColor(image.pixel(x, image.height() - inset - 1)) == text;
+    }
+    return dark;
+  };
+  host.TheForm().Find("Text1")->Widget()->setFocus();
+  const int unfocused = darkOnRing(Grab(button));
+  button->setFocus();
+  ASSERT_TRUE(button->hasFocus());
+  const int focused = darkOnRing(Grab(button));
+  EXPECT_EQ(unfocused, 0);
+  EXPECT_GT(focused, button->width() / 2);
+}
+
+// The mouse wheel over circlemeter's digits scrolls them as the bar does.
+TEST(Screen, TheWheelOverCirclemetersDigitsScrollsThem) {
+  FormHost host(Tool("circlemeter"), {});
+  host.Type("Text1", "3000");  // more lines than the window shows
+  host.Click("Command1");
+  auto& picture = host.TheForm().Get<PictureBox>("Picture1");
+  auto& bar = host.TheForm().Get<VScrollBar>("VScroll1");
+  ASSERT_TRUE(bar.Enabled());
+  const int before = bar.Value();
+  const double topBefore = picture.Top();
+  QWidget* digits = picture.SurfaceWidget();
+  const QPointF at(20, 20);
+  QWheelEvent down(at, digits->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(digits, &down);
+  QCoreApplication::processEvents();
+  EXPECT_NE(bar.Value(), before);
+  EXPECT_LT(picture.Top(), topBefore) << "the digits move up";
+}
+
+// A message box is as wide as its whole title, its OK button shows its
+// word alone, and its text starts at the margin, with no room kept for an
+// icon.
+TEST(Screen, MessageBoxesFitTheirTitleWithoutIcons) {
+  const auto live = detail::StartProgram(Tool("circlemeter"));
+  live->TheForm().Get<TextBox>("Text1").SetText("0");
+  std::optional<int> width, titleWidth, textLeft, margin;
+  bool okIcon = true;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (shown == nullptr) return;
+    poll.stop();
+    QFont bold = shown->font();
+    bold.setBold(true);
+    width = shown->width();
+    titleWidth = QFontMetrics(bold).horizontalAdvance(shown->windowTitle());
+    if (auto* label = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+      textLeft = label->x();
+    margin = shown->layout()->contentsMargins().left();
+    okIcon = shown->button(QMessageBox::Ok) == nullptr ||
+             !shown->button(QMessageBox::Ok)->icon().isNull();
+    shown->done(0);
+  });
+  poll.start();
+  static_cast<QPushButton*>(live->TheForm().Find("Command1")->Widget())->click();
+  poll.stop();
+  ASSERT_TRUE(width.has_value()) << "no message box";
+  EXPECT_GT(*width, *titleWidth);
+  EXPECT_FALSE(okIcon);
+  ASSERT_TRUE(textLeft.has_value());
+  EXPECT_EQ(*textLeft, *margin);
+}
+
+// No label's or button's caption is cut in any of the forms, as they open.
+TEST(Screen, EveryCaptionShowsWhole) {
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.definition == nullptr) continue;
+    FormHost host(*entry.definition, {});
+    const QJsonObject dump =
+        QJsonDocument::fromJson(QByteArray::fromStdString(host.Dump())).object();
+    for (const QJsonValue& value : dump["controls"].toArray()) {
+      const QJsonObject control = value.toObject();
+      if (!control.contains("clipped")) continue;
+      EXPECT_FALSE(control["clipped"].toBool())
+          << entry.name << " " << control["name"].toString().toStdString() << " \""
+          << control["caption"].toString().toStdString() << "\"";
+    }
+  }
+}
+
+}  // namespace
