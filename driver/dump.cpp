@@ -147,12 +147,16 @@ std::string DumpForm(const detail::LiveForm& live) {
   QJsonArray controls;
   for (const ObjectDescription& object : desc.objects)
     controls.append(ObjectJson(desc, object, form));
-  const QJsonObject dump{{"tool", QString::fromStdString(live.Tool().name)},
+  QJsonObject dump{{"tool", QString::fromStdString(live.Tool().name)},
                          {"title", QString::fromStdString(live.Tool().title)},
                          {"focus", QString::fromStdString(live.FocusName())},
                          {"form", formJson},
                          {"controls", controls}};
-  return QJsonDocument(dump).toJson(QJsonDocument::Compact).toStdString();
+  const QByteArray json = QJsonDocument(dump).toJson(QJsonDocument::Compact);
+  // The tree goes before its text is copied: a list of ten million lines
+  // is then held twice at most, not three times.
+  dump = {}, controls = {}, formJson = {};
+  return json.toStdString();
 }
 
 }  // namespace toolbox

@@ -130,7 +130,8 @@ class Runner {
     messages_.clear();
     out_.str("");
     out_.clear();
-    read_ = 0;
+    last_ = QJsonObject();
+    dumped_ = false;
     if (definition_ != nullptr) session_ = std::make_unique<driver::Session>(*definition_, out_);
   }
 
@@ -144,14 +145,21 @@ class Runner {
     failed_ = true;
   }
 
-  // Takes the events that the driver wrote since the last look.
+  // Takes the events that the driver wrote since the last look. The text is
+  // moved out of the stream and read in place, so a dump of a
+  // ten-million-line list is held once as text and once parsed.
   void Collect() {
-    const std::string all = out_.str();
-    std::istringstream lines(all.substr(read_));
-    read_ = all.size();
-    std::string line;
-    while (std::getline(lines, line)) {
-      const QJsonObject event = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+    const std::string all = std::move(out_).str();
+    out_.str(std::string());
+    std::size_t start = 0;
+    while (start < all.size()) {
+      std::size_t end = all.find('\n', start);
+      if (end == std::string::npos) end = all.size();
+      const QJsonObject event =
+          QJsonDocument::fromJson(
+              QByteArray::fromRawData(all.data() + start, static_cast<qsizetype>(end - start)))
+              .object();
+      start = end + 1;
       const QString kind = event["event"].toString();
       if (kind == "message") {
         messages_.push_back(
@@ -160,6 +168,7 @@ class Runner {
         ended_ = true;
       } else if (event.contains("controls")) {  // a dump
         last_ = event;
+        dumped_ = true;
       }
     }
   }
@@ -171,6 +180,7 @@ class Runner {
 
   void Drive(const std::string& line) {
     if (ended_) return Fail("the program has ended; cannot run: " + line);
+    dumped_ = false;  // a command may change the form; a dump of its own does not
     try {
       session_->Execute(line);
     } catch (const driver::DriverError& error) {
@@ -189,7 +199,9 @@ class Runner {
     const QJsonValue expected = ParseJson(rest.substr(blank + 1), error);
     if (!error.empty()) return Fail(error);
     if (ended_) return Fail("the program has ended");
-    Drive("dump");
+    // One dump serves the expects that follow a command, up to the next one.
+    if (!dumped_) Drive("dump");
+    if (failed_) return;
     const QJsonValue actual = Lookup(last_, path, error);
     if (!error.empty()) return Fail(error);
     if (actual != expected) Fail(path + ": expected " + Show(expected) + ", got " + Show(actual));
@@ -219,10 +231,10 @@ class Runner {
   const ToolDefinition* definition_ = nullptr;
   std::unique_ptr<driver::Session> session_;
   std::ostringstream out_;
-  std::size_t read_ = 0;
   std::deque<std::pair<std::string, std::string>> messages_;
   QJsonObject last_;
   bool ended_ = false, failed_ = false;
+  bool dumped_ = false;  // last_ is the form as it is now
   int line_ = 0;
   std::vector<Failure> failures_;
 };
