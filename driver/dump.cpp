@@ -148,10 +148,10 @@ std::string DumpForm(const detail::LiveForm& live) {
   for (const ObjectDescription& object : desc.objects)
     controls.append(ObjectJson(desc, object, form));
   QJsonObject dump{{"tool", QString::fromStdString(live.Tool().name)},
-                         {"title", QString::fromStdString(live.Tool().title)},
-                         {"focus", QString::fromStdString(live.FocusName())},
-                         {"form", formJson},
-                         {"controls", controls}};
+                   {"title", QString::fromStdString(live.Tool().title)},
+                   {"focus", QString::fromStdString(live.FocusName())},
+                   {"form", formJson},
+                   {"controls", controls}};
   const QByteArray json = QJsonDocument(dump).toJson(QJsonDocument::Compact);
   // The tree goes before its text is copied: a list of ten million lines
   // is then held twice at most, not three times.

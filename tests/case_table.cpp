@@ -96,8 +96,8 @@ QJsonValue Lookup(const QJsonObject& dump, const std::string& path, std::string&
 
 class Runner {
  public:
-  Runner(std::string tool, std::string source)
-      : tool_(std::move(tool)), source_(std::move(source)) {
+  Runner(std::string tool, std::string source, std::string skip)
+      : tool_(std::move(tool)), source_(std::move(source)), skip_(std::move(skip)) {
     definition_ = FindTool(tool_);
   }
 
@@ -107,6 +107,7 @@ class Runner {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line.front() == '#') return;
     if (line.starts_with("== ")) return StartCase(line.substr(3));
+    if (skipping_) return;
     if (definition_ == nullptr) return Fail("unknown or unbuilt tool: " + tool_);
     if (!session_) return Fail("a line before the first case (== TITLE)");
     if (failed_) return;  // the rest of a failed case would only repeat it
@@ -118,12 +119,20 @@ class Runner {
 
   std::vector<Failure> Finish() {
     FinishCase();
+    if (!skip_.empty() && skipped_ == 0)
+      failures_.push_back(
+          {source_, "no case's title holds \"" + skip_ + "\", which was to be skipped"});
     return failures_;
   }
 
  private:
   void StartCase(const std::string& title) {
     FinishCase();
+    skipping_ = !skip_.empty() && title.find(skip_) != std::string::npos;
+    if (skipping_) {
+      ++skipped_;
+      return;
+    }
     title_ = title;
     failed_ = false;
     ended_ = false;
@@ -227,7 +236,9 @@ class Runner {
     if (!ended_) Fail("the program has not ended");
   }
 
-  std::string tool_, source_, title_;
+  std::string tool_, source_, skip_, title_;
+  bool skipping_ = false;
+  int skipped_ = 0;
   const ToolDefinition* definition_ = nullptr;
   std::unique_ptr<driver::Session> session_;
   std::ostringstream out_;
@@ -242,8 +253,8 @@ class Runner {
 }  // namespace
 
 std::vector<Failure> RunCaseText(const std::string& tool, const std::string& text,
-                                 const std::string& source) {
-  Runner runner(tool, source);
+                                 const std::string& source, const std::string& skip) {
+  Runner runner(tool, source, skip);
   std::istringstream lines(text);
   std::string line;
   int number = 0;
@@ -251,12 +262,12 @@ std::vector<Failure> RunCaseText(const std::string& tool, const std::string& tex
   return runner.Finish();
 }
 
-std::vector<Failure> RunCaseFile(const std::string& path) {
+std::vector<Failure> RunCaseFile(const std::string& path, const std::string& skip) {
   std::ifstream file(path);
   if (!file) return {{path, "cannot read the file"}};
   std::stringstream text;
   text << file.rdbuf();
-  return RunCaseText(std::filesystem::path(path).stem().string(), text.str(), path);
+  return RunCaseText(std::filesystem::path(path).stem().string(), text.str(), path, skip);
 }
 
 }  // namespace toolbox::cases

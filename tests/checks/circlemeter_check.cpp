@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "forms/form.h"
 #include "driver/host.h"
+#include "forms/form.h"
 #include "oracles/circlemeter.h"
 #include "probe.h"
 
