@@ -98,7 +98,7 @@ toolbox_configure() {
 toolbox_build() {
   local - jobs
   set -o pipefail
-  jobs=$(nproc 2>/dev/null || echo 2)
+  jobs=${TOOLBOX_JOBS:-$(nproc 2>/dev/null || echo 2)}
   toolbox_configure || return 1
   local status=0
   if [ -f build/build.ninja ] && command -v ninja >/dev/null 2>&1; then
