@@ -105,6 +105,9 @@ toolbox_build() {
     # Ninja itself: what cmake --build would run, without its start-up.
     ninja -C build -j "$jobs" "$@" 2>&1 | toolbox_build_filter build || status=$?
   else
+    if [ -f build/Makefile ] && command -v ninja >/dev/null 2>&1; then
+      echo "build/ is a Make build; remove it and ./run makes it again with Ninja, which starts faster." >&2
+    fi
     local targets=()
     [ $# -gt 0 ] && targets=(--target "$@")
     cmake --build build --parallel "$jobs" "${targets[@]}" 2>&1 | toolbox_build_filter build ||
