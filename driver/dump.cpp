@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "forms/appearance.h"
 #include "forms/form.h"
@@ -29,6 +30,28 @@ QJsonArray Lines(const std::vector<std::string>& lines) {
   QJsonArray array;
   for (const std::string& line : lines) array.append(QString::fromStdString(line));
   return array;
+}
+
+// A list box's items are written into the dump as text, a block at a time,
+// in place of a mark: a JSON tree of a list of ten million lines would take
+// twice the memory of its text, and the text once more to write it.
+QString ItemsMark(const std::string& list) {
+  return QString::fromStdString("\x01items of " + list);
+}
+
+// The items of a list as a JSON array, as QJsonDocument writes one.
+void AppendItemsText(std::string& out, const ListBox& list) {
+  constexpr std::size_t kBlock = 65536;
+  out += '[';
+  for (std::size_t start = 0; start < list.ListCount(); start += kBlock) {
+    QJsonArray block;
+    for (std::size_t i = start; i < std::min(start + kBlock, list.ListCount()); ++i)
+      block.append(QString::fromStdString(list.List(i)));
+    const QByteArray text = QJsonDocument(block).toJson(QJsonDocument::Compact);
+    if (start > 0) out += ',';
+    out.append(text.constData() + 1, static_cast<std::size_t>(text.size() - 2));  // no [ ]
+  }
+  out += ']';
 }
 
 void Place(QJsonObject& json, const QWidget* widget) {
@@ -85,15 +108,11 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
       json["scrollBars"] = object.scrollBars;
       break;
     }
-    case ObjectType::kListBox: {
-      const auto& list = static_cast<const ListBox&>(control);
-      QJsonArray items;
-      for (std::size_t i = 0; i < list.ListCount(); ++i)
-        items.append(QString::fromStdString(list.List(i)));
-      json["items"] = items;
+    case ObjectType::kListBox:
+      // A mark that DumpForm replaces with the items (ItemsText).
+      json["items"] = ItemsMark(object.name);
       json["columns"] = object.columns;
       break;
-    }
     case ObjectType::kCommandButton:
       json["caption"] = static_cast<const QPushButton*>(widget)->text();
       break;
@@ -147,16 +166,32 @@ std::string DumpForm(const detail::LiveForm& live) {
   QJsonArray controls;
   for (const ObjectDescription& object : desc.objects)
     controls.append(ObjectJson(desc, object, form));
-  QJsonObject dump{{"tool", QString::fromStdString(live.Tool().name)},
-                   {"title", QString::fromStdString(live.Tool().title)},
-                   {"focus", QString::fromStdString(live.FocusName())},
-                   {"form", formJson},
-                   {"controls", controls}};
-  const QByteArray json = QJsonDocument(dump).toJson(QJsonDocument::Compact);
-  // The tree goes before its text is copied: a list of ten million lines
-  // is then held twice at most, not three times.
-  dump = {}, controls = {}, formJson = {};
-  return json.toStdString();
+  const QJsonObject dump{{"tool", QString::fromStdString(live.Tool().name)},
+                         {"title", QString::fromStdString(live.Tool().title)},
+                         {"focus", QString::fromStdString(live.FocusName())},
+                         {"form", formJson},
+                         {"controls", controls}};
+  const QByteArray skeleton = QJsonDocument(dump).toJson(QJsonDocument::Compact);
+  // Each list's mark, in the order of the description, gives way to its items.
+  std::string text;
+  qsizetype from = 0;
+  for (const ObjectDescription& object : desc.objects) {
+    if (object.type != ObjectType::kListBox) continue;
+    // The key and the mark as JSON writes them; a text that holds the same
+    // has its quotes escaped, so it cannot match.
+    const QByteArray mark = "\"items\":" + QJsonDocument(QJsonArray{ItemsMark(object.name)})
+                                               .toJson(QJsonDocument::Compact)
+                                               .chopped(1)
+                                               .mid(1);
+    const qsizetype at = skeleton.indexOf(mark, from);
+    if (at < 0) continue;
+    text.append(skeleton.constData() + from, static_cast<std::size_t>(at - from));
+    text += "\"items\":";
+    AppendItemsText(text, static_cast<const ListBox&>(*form.Find(object.name)));
+    from = at + mark.size();
+  }
+  text.append(skeleton.constData() + from, static_cast<std::size_t>(skeleton.size() - from));
+  return text;
 }
 
 }  // namespace toolbox
