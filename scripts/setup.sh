@@ -63,7 +63,7 @@ toolbox_build_filter() {
     }
     function flush_line() { if (open) { printf "\n"; open = 0 } }
     /^\[ *[0-9]+%\] Built target / || /^Consolidate compiler generated dependencies/ ||
-    /^Scanning dependencies of target/ || /^ninja: (no work to do|build stopped|Entering directory)/ ||
+    /^Scanning dependencies of target/ || /Re-checking globbed directories/ || /^ninja: (no work to do|build stopped|Entering directory)/ ||
     /^-- / { next }
     match($0, /^\[ *[0-9]+%\] /) { progress(substr($0, 2, index($0, "%") - 2) + 0); next }
     match($0, /^\[[0-9]+\/[0-9]+\] /) {
