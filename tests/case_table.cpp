@@ -96,8 +96,8 @@ QJsonValue Lookup(const QJsonObject& dump, const std::string& path, std::string&
 
 class Runner {
  public:
-  Runner(std::string tool, std::string source)
-      : tool_(std::move(tool)), source_(std::move(source)) {
+  Runner(std::string tool, std::string source, std::string skip)
+      : tool_(std::move(tool)), source_(std::move(source)), skip_(std::move(skip)) {
     definition_ = FindTool(tool_);
   }
 
@@ -107,6 +107,7 @@ class Runner {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line.front() == '#') return;
     if (line.starts_with("== ")) return StartCase(line.substr(3));
+    if (skipping_) return;
     if (definition_ == nullptr) return Fail("unknown or unbuilt tool: " + tool_);
     if (!session_) return Fail("a line before the first case (== TITLE)");
     if (failed_) return;  // the rest of a failed case would only repeat it
@@ -118,19 +119,28 @@ class Runner {
 
   std::vector<Failure> Finish() {
     FinishCase();
+    if (!skip_.empty() && skipped_ == 0)
+      failures_.push_back(
+          {source_, "no case's title holds \"" + skip_ + "\", which was to be skipped"});
     return failures_;
   }
 
  private:
   void StartCase(const std::string& title) {
     FinishCase();
+    skipping_ = !skip_.empty() && title.find(skip_) != std::string::npos;
+    if (skipping_) {
+      ++skipped_;
+      return;
+    }
     title_ = title;
     failed_ = false;
     ended_ = false;
     messages_.clear();
     out_.str("");
     out_.clear();
-    read_ = 0;
+    last_ = QJsonObject();
+    dumped_ = false;
     if (definition_ != nullptr) session_ = std::make_unique<driver::Session>(*definition_, out_);
   }
 
@@ -144,14 +154,21 @@ class Runner {
     failed_ = true;
   }
 
-  // Takes the events that the driver wrote since the last look.
+  // Takes the events that the driver wrote since the last look. The text is
+  // moved out of the stream and read in place, so a dump of a
+  // ten-million-line list is held once as text and once parsed.
   void Collect() {
-    const std::string all = out_.str();
-    std::istringstream lines(all.substr(read_));
-    read_ = all.size();
-    std::string line;
-    while (std::getline(lines, line)) {
-      const QJsonObject event = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+    const std::string all = std::move(out_).str();
+    out_.str(std::string());
+    std::size_t start = 0;
+    while (start < all.size()) {
+      std::size_t end = all.find('\n', start);
+      if (end == std::string::npos) end = all.size();
+      const QJsonObject event =
+          QJsonDocument::fromJson(
+              QByteArray::fromRawData(all.data() + start, static_cast<qsizetype>(end - start)))
+              .object();
+      start = end + 1;
       const QString kind = event["event"].toString();
       if (kind == "message") {
         messages_.push_back(
@@ -160,6 +177,7 @@ class Runner {
         ended_ = true;
       } else if (event.contains("controls")) {  // a dump
         last_ = event;
+        dumped_ = true;
       }
     }
   }
@@ -171,6 +189,7 @@ class Runner {
 
   void Drive(const std::string& line) {
     if (ended_) return Fail("the program has ended; cannot run: " + line);
+    dumped_ = false;  // a command may change the form; a dump of its own does not
     try {
       session_->Execute(line);
     } catch (const driver::DriverError& error) {
@@ -189,7 +208,9 @@ class Runner {
     const QJsonValue expected = ParseJson(rest.substr(blank + 1), error);
     if (!error.empty()) return Fail(error);
     if (ended_) return Fail("the program has ended");
-    Drive("dump");
+    // One dump serves the expects that follow a command, up to the next one.
+    if (!dumped_) Drive("dump");
+    if (failed_) return;
     const QJsonValue actual = Lookup(last_, path, error);
     if (!error.empty()) return Fail(error);
     if (actual != expected) Fail(path + ": expected " + Show(expected) + ", got " + Show(actual));
@@ -215,14 +236,16 @@ class Runner {
     if (!ended_) Fail("the program has not ended");
   }
 
-  std::string tool_, source_, title_;
+  std::string tool_, source_, skip_, title_;
+  bool skipping_ = false;
+  int skipped_ = 0;
   const ToolDefinition* definition_ = nullptr;
   std::unique_ptr<driver::Session> session_;
   std::ostringstream out_;
-  std::size_t read_ = 0;
   std::deque<std::pair<std::string, std::string>> messages_;
   QJsonObject last_;
   bool ended_ = false, failed_ = false;
+  bool dumped_ = false;  // last_ is the form as it is now
   int line_ = 0;
   std::vector<Failure> failures_;
 };
@@ -230,8 +253,8 @@ class Runner {
 }  // namespace
 
 std::vector<Failure> RunCaseText(const std::string& tool, const std::string& text,
-                                 const std::string& source) {
-  Runner runner(tool, source);
+                                 const std::string& source, const std::string& skip) {
+  Runner runner(tool, source, skip);
   std::istringstream lines(text);
   std::string line;
   int number = 0;
@@ -239,12 +262,12 @@ std::vector<Failure> RunCaseText(const std::string& tool, const std::string& tex
   return runner.Finish();
 }
 
-std::vector<Failure> RunCaseFile(const std::string& path) {
+std::vector<Failure> RunCaseFile(const std::string& path, const std::string& skip) {
   std::ifstream file(path);
   if (!file) return {{path, "cannot read the file"}};
   std::stringstream text;
   text << file.rdbuf();
-  return RunCaseText(std::filesystem::path(path).stem().string(), text.str(), path);
+  return RunCaseText(std::filesystem::path(path).stem().string(), text.str(), path, skip);
 }
 
 }  // namespace toolbox::cases

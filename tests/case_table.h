@@ -25,8 +25,11 @@ struct Failure {
   std::string what;
 };
 
+// skip: the cases whose title holds this text are left out (none when
+// empty); that no case's title holds it is a failure, so that a renamed
+// case cannot slip back in unnoticed.
 std::vector<Failure> RunCaseText(const std::string& tool, const std::string& text,
-                                 const std::string& source);
-std::vector<Failure> RunCaseFile(const std::string& path);
+                                 const std::string& source, const std::string& skip = "");
+std::vector<Failure> RunCaseFile(const std::string& path, const std::string& skip = "");
 
 }  // namespace toolbox::cases

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "forms/form.h"
 #include "driver/host.h"
+#include "forms/form.h"
 
 namespace toolbox::testing {
 

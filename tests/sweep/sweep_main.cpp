@@ -518,7 +518,16 @@ int Blind(const std::string& tool, int sessions, int steps, std::uint64_t seed) 
   return 0;
 }
 
+// A tool that reads no box shows the same at every click: a few short
+// sessions click every button in the orders that matter (a list that RUN
+// appends to, CLEAR between), and more would only repeat them.
+constexpr int kInputFreeSessions = 3, kInputFreeSteps = 20;
+
 int Sweep(const Profile& profile, int sessions, int steps, std::uint64_t seed) {
+  if (profile.inputs.empty()) {
+    sessions = std::min(sessions, kInputFreeSessions);
+    steps = std::min(steps, kInputFreeSteps);
+  }
   const auto start = std::chrono::steady_clock::now();
   Tally tally;
   Texts texts(seed);
