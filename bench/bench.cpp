@@ -3,8 +3,8 @@
 // from the moment it starts until the event loop is idle again (the handler,
 // then whatever the view lays out and draws): cold, the first time in a fresh
 // process, and warm, the median of the same step repeated in that process;
-// then the process's peak memory, and how much its memory grew over the
-// repeats.
+// then the same two for the handler alone (a click's), the process's peak
+// memory, and how much its memory grew over the repeats.
 //
 // A .bench file is named after its tool and holds rows:
 //   == N = 9999999967          the input, as the table shows it
@@ -54,8 +54,8 @@ struct Row {
 // What one fresh process measured: the row's last step, once cold and then
 // repeated warm, and its memory.
 struct Run {
-  double cold = -1;
-  std::vector<double> warm;
+  double cold = -1, coldHandler = -1;
+  std::vector<double> warm, warmHandler;
   long peakKiB = 0;
   long grownKiB = 0;
 };
@@ -124,9 +124,13 @@ QWidget* WidgetOf(FormHost& host, const std::string& name) {
   return control->Widget();
 }
 
+// A measured step: it returns the time its handler took (a click's), or
+// -1 where there is none.
+using StepFunction = std::function<double()>;
+
 // One command of a row; returns the step to measure, or nothing for a
 // command that is not measured (type, scroll).
-std::function<void()> Step(FormHost& host, const std::string& command) {
+StepFunction Step(FormHost& host, const std::string& command) {
   std::istringstream words(command);
   std::string verb, control, rest;
   words >> verb >> control;
@@ -141,10 +145,13 @@ std::function<void()> Step(FormHost& host, const std::string& command) {
     host.Scroll(control, std::atoi(rest.c_str()));
     return nullptr;
   }
-  if (verb == "click") return [&host, control] { host.Click(control); };
+  if (verb == "click") return [&host, control] { return host.Click(control); };
   if (verb == "press") {
     QWidget* widget = WidgetOf(host, control);
-    return [widget, rest] { PressKey(widget, rest); };
+    return [widget, rest] {
+      PressKey(widget, rest);
+      return -1.0;
+    };
   }
   if (verb == "drag") {
     auto* view = static_cast<QAbstractItemView*>(WidgetOf(host, control));
@@ -154,23 +161,29 @@ std::function<void()> Step(FormHost& host, const std::string& command) {
       bar->setSliderDown(true);
       bar->setSliderPosition(static_cast<int>(bar->maximum() * fraction));
       bar->setSliderDown(false);
+      return -1.0;
     };
   }
   if (verb == "paste") {
     return [] {
       volatile qsizetype size = QApplication::clipboard()->text().size();
       (void)size;
+      return -1.0;
     };
   }
   std::fprintf(stderr, "bench: unknown command %s\n", command.c_str());
   std::exit(2);
 }
 
-double Measure(const std::function<void()>& step) {
+// The step's time until the event loop is idle, and its handler's time
+// ("-1" where there is no handler), as a line of the report.
+std::string Measure(const StepFunction& step) {
   const auto start = std::chrono::steady_clock::now();
-  step();
+  const double handler = step();
   WaitUntilIdle();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double total =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return std::to_string(total) + " " + std::to_string(handler) + "\n";
 }
 
 // In the child: works the row's form and writes what it measured, one number
@@ -184,19 +197,19 @@ double Measure(const std::function<void()>& step) {
   if (tool == nullptr) _exit(3);
   FormHost host(*tool, {});
   WaitUntilIdle();
-  std::function<void()> last;
-  double cold = -1;
+  StepFunction last;
+  std::string cold = "-1 -1\n";
   for (const std::string& command : row.commands) {
-    if (std::function<void()> step = Step(host, command)) {
+    if (StepFunction step = Step(host, command)) {
       cold = Measure(step);
       last = std::move(step);
     } else {
       WaitUntilIdle();
     }
   }
-  std::string report = std::to_string(cold) + "\n";
+  std::string report = cold;
   const long before = ResidentKiB();
-  for (int i = 0; last && i < kWarmRepeats; ++i) report += std::to_string(Measure(last)) + "\n";
+  for (int i = 0; last && i < kWarmRepeats; ++i) report += Measure(last);
   report += "grown " + std::to_string(ResidentKiB() - before) + "\n";
   if (write(out, report.data(), report.size()) < 0) _exit(4);
   _exit(0);
@@ -230,10 +243,14 @@ Run RunOnce(const Row& row) {
   while (std::getline(lines, line)) {
     if (line.starts_with("grown ")) {
       run.grownKiB = std::atol(line.c_str() + 6);
-    } else if (run.cold < 0) {
-      run.cold = std::atof(line.c_str());
+      continue;
+    }
+    double total = -1, handler = -1;
+    std::istringstream(line) >> total >> handler;
+    if (run.cold < 0) {
+      run.cold = total, run.coldHandler = handler;
     } else {
-      run.warm.push_back(std::atof(line.c_str()));
+      run.warm.push_back(total), run.warmHandler.push_back(handler);
     }
   }
   return run;
@@ -268,27 +285,35 @@ int main(int argc, char** argv) {
   }
   std::sort(files.begin(), files.end());
 
-  std::printf("%-12s %-40s %10s %10s %10s %10s\n", "tool", "input", "cold ms", "warm ms",
-              "peak MiB", "grown MiB");
+  std::printf("%-12s %-40s %9s %9s %9s %9s %9s %9s\n", "tool", "input", "cold ms", "warm ms",
+              "handler", "handler", "peak MiB", "grown MiB");
+  std::printf("%-12s %-40s %9s %9s %9s %9s\n", "", "", "to idle", "to idle", "cold ms", "warm ms");
   for (const auto& file : files) {
     if (!only.empty() && !only.contains(file.stem().string())) continue;
     for (const Row& row : ReadRows(file)) {
-      std::vector<double> cold, warm;
+      std::vector<double> cold, warm, coldHandler, warmHandler;
       long peak = 0, grown = 0;
       for (int r = 0; r < runs; ++r) {
         const Run run = RunOnce(row);
-        if (run.cold >= 0) cold.push_back(run.cold);
+        if (run.cold >= 0) cold.push_back(run.cold), coldHandler.push_back(run.coldHandler);
         warm.insert(warm.end(), run.warm.begin(), run.warm.end());
+        warmHandler.insert(warmHandler.end(), run.warmHandler.begin(), run.warmHandler.end());
         peak = std::max(peak, run.peakKiB);
         grown = std::max(grown, run.grownKiB);
       }
       if (cold.empty()) {
-        std::printf("%-12s %-40s %10s %10s %10.1f %10s\n", row.tool.c_str(), row.input.c_str(),
-                    "failed", "", peak / 1024.0, "");
+        std::printf("%-12s %-40s %9s %9s %9s %9s %9.1f\n", row.tool.c_str(), row.input.c_str(),
+                    "failed", "", "", "", peak / 1024.0);
         continue;
       }
-      std::printf("%-12s %-40s %10.2f %10.2f %10.1f %10.1f\n", row.tool.c_str(), row.input.c_str(),
-                  Median(cold) * 1000, Median(warm) * 1000, peak / 1024.0, grown / 1024.0);
+      const auto handler = [](const std::vector<double>& times) {
+        const double median = Median(times);
+        return median < 0 ? std::string("-") : std::to_string(median * 1000).substr(0, 6);
+      };
+      std::printf("%-12s %-40s %9.2f %9.2f %9s %9s %9.1f %9.1f\n", row.tool.c_str(),
+                  row.input.c_str(), Median(cold) * 1000, Median(warm) * 1000,
+                  handler(coldHandler).c_str(), handler(warmHandler).c_str(), peak / 1024.0,
+                  grown / 1024.0);
       std::fflush(stdout);
     }
   }

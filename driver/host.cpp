@@ -12,6 +12,7 @@
 #include "driver/dump.h"
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/guarded_application.h"
 #include "forms/live_form.h"
 #include "forms/surface_widget.h"
 
@@ -31,7 +32,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 HeadlessApplication::HeadlessApplication(int& argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietMessages);
-  app_ = std::make_unique<QApplication>(argc, argv);
+  app_ = std::make_unique<detail::GuardedApplication>(argc, argv);
   detail::PrepareApplication();
 }
 
@@ -106,6 +107,7 @@ void FormHost::Key(const std::string& key) {
 }
 
 std::string FormHost::Dump() const { return DumpForm(*live_); }
+void FormHost::Dump(std::ostream& out) const { DumpForm(*live_, out); }
 
 void FormHost::Shot(const std::string& file) const {
   QCoreApplication::processEvents();

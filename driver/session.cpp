@@ -70,7 +70,8 @@ bool Session::Execute(const std::string& rawLine) {
     } else if (command == "key") {
       host_.Key(rest);
     } else if (command == "dump") {
-      out_ << host_.Dump() << '\n';
+      host_.Dump(out_);
+      out_ << '\n';
       out_.flush();
     } else if (command == "shot") {
       if (rest.empty()) throw DriverError("shot needs a file");

@@ -2,8 +2,24 @@
 
 #include <QMetaObject>
 #include <climits>
+#include <vector>
 
 namespace toolbox::detail {
+
+namespace {
+std::vector<ListModel*>& LiveModels() {
+  static std::vector<ListModel*> models;
+  return models;
+}
+}  // namespace
+
+ListModel::ListModel(QObject* parent) : QAbstractListModel(parent) { LiveModels().push_back(this); }
+
+ListModel::~ListModel() { std::erase(LiveModels(), this); }
+
+void ListModel::ClearEvery() {
+  for (ListModel* model : LiveModels()) model->Clear();
+}
 
 void ListModel::Append(std::string_view line) {
   lines_.Append(line);

@@ -13,7 +13,11 @@ namespace toolbox::detail {
 // of lines without the view laying itself out after each one.
 class ListModel : public QAbstractListModel {
  public:
-  explicit ListModel(QObject* parent) : QAbstractListModel(parent) {}
+  explicit ListModel(QObject* parent);
+  ~ListModel() override;
+
+  // Empties every list of the program: what a failed allocation does.
+  static void ClearEvery();
 
   void Append(std::string_view line);
   void AppendRule(std::size_t count, LineRule rule);
