@@ -93,7 +93,9 @@ void FormHost::Scroll(const std::string& control, int value) {
 
 void FormHost::Key(const std::string& key) {
   static const std::map<std::string, Qt::Key> kKeys = {
-      {"Tab", Qt::Key_Tab}, {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
+      {"Tab", Qt::Key_Tab},       {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape},
+      {"PageDown", Qt::Key_PageDown}, {"PageUp", Qt::Key_PageUp}, {"End", Qt::Key_End},
+      {"Home", Qt::Key_Home}};
   const auto found = kKeys.find(key);
   if (found == kKeys.end()) throw HostError("unknown key: " + key);
   QWidget* target = QApplication::focusWidget();
