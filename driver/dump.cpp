@@ -1,5 +1,6 @@
 #include "driver/dump.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -13,6 +14,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTextEdit>
+
+#include <cstdio>
+#include <sstream>
 
 #include "forms/accessibility.h"
 #include "forms/appearance.h"
@@ -146,19 +150,19 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
       break;
     }
     case ObjectType::kListBox: {
-      const auto& list = static_cast<const ListBox&>(control);
-      QJsonArray items;
-      for (std::size_t i = 0; i < list.ListCount(); ++i)
-        items.append(QString::fromStdString(list.List(i)));
-      json["items"] = items;
-      json["columns"] = object.columns;
-      // The view: the row at its top, and how many rows it shows whole.
-      const auto* view = static_cast<const QListView*>(widget);
-      const QModelIndex top = view->indexAt(QPoint(1, 1));
+      // The lines ("items") are written by DumpForm straight to its output.
+      const auto* view = static_cast<const QAbstractItemView*>(widget);
+      const std::size_t count = static_cast<const ListBox&>(control).ListCount();
+      const QModelIndex top = count == 0 ? QModelIndex() : view->indexAt(QPoint(0, 0));
+      int shown = 0;
+      for (int row = top.isValid() ? top.row() : 0; top.isValid(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (!index.isValid() || !view->viewport()->rect().contains(view->visualRect(index))) break;
+        ++shown;
+      }
       json["topRow"] = top.isValid() ? top.row() : 0;
-      const int rowHeight =
-          view->model()->rowCount() > 0 ? view->sizeHintForRow(0) : view->fontMetrics().height();
-      json["rowsShown"] = rowHeight > 0 ? view->viewport()->height() / rowHeight : 0;
+      json["rowsShown"] = shown;
+      json["columns"] = object.columns;
       break;
     }
     case ObjectType::kCommandButton: {
@@ -196,9 +200,40 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
   return json;
 }
 
+std::string Compact(const QJsonObject& json) {
+  return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// A text as a JSON string, as QJsonDocument writes one: UTF-8 kept, quotes,
+// backslashes and control characters escaped.
+void WriteJsonString(std::ostream& out, std::string_view text) {
+  out << '"';
+  std::size_t plain = 0;  // the start of the characters not yet written
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.write(text.data() + plain, static_cast<std::streamsize>(i - plain));
+    plain = i + 1;
+    switch (c) {
+      case '"': out << "\\\""; break;
+      case '\\': out << "\\\\"; break;
+      case '\n': out << "\\n"; break;
+      case '\r': out << "\\r"; break;
+      case '\t': out << "\\t"; break;
+      default: {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+        out << escaped;
+      }
+    }
+  }
+  out.write(text.data() + plain, static_cast<std::streamsize>(text.size() - plain));
+  out << '"';
+}
+
 }  // namespace
 
-std::string DumpForm(const detail::LiveForm& live) {
+void DumpForm(const detail::LiveForm& live, std::ostream& out) {
   const FormDescription& desc = live.Tool().form;
   const Form& form = live.TheForm();
   const detail::SurfaceWidget* client = live.Client();
@@ -220,15 +255,40 @@ std::string DumpForm(const detail::LiveForm& live) {
                        {"autoRedraw", desc.autoRedraw},
                        {"printed", Lines(client->Printed())},
                        {"accessibleText", live.Window()->accessibleDescription()}};
-  QJsonArray controls;
-  for (const ObjectDescription& object : desc.objects)
-    controls.append(ObjectJson(desc, object, form));
-  const QJsonObject dump{{"tool", QString::fromStdString(live.Tool().name)},
+  const QJsonObject head{{"tool", QString::fromStdString(live.Tool().name)},
                          {"title", QString::fromStdString(live.Tool().title)},
                          {"focus", QString::fromStdString(live.FocusName())},
-                         {"form", formJson},
-                         {"controls", controls}};
-  return QJsonDocument(dump).toJson(QJsonDocument::Compact).toStdString();
+                         {"form", formJson}};
+  // Written piece by piece: a list's lines go to the output one at a time,
+  // so that a dump of ten million lines holds no second copy of them.
+  std::string text = Compact(head);
+  text.pop_back();
+  out << text << ",\"controls\":[";
+  bool first = true;
+  for (const ObjectDescription& object : desc.objects) {
+    if (!first) out << ',';
+    first = false;
+    text = Compact(ObjectJson(desc, object, form));
+    if (object.type != ObjectType::kListBox) {
+      out << text;
+      continue;
+    }
+    text.pop_back();
+    out << text << ",\"items\":[";
+    const auto& list = static_cast<const ListBox&>(*form.Find(object.name));
+    for (std::size_t i = 0; i < list.ListCount(); ++i) {
+      if (i > 0) out << ',';
+      WriteJsonString(out, list.List(i));
+    }
+    out << "]}";
+  }
+  out << "]}";
+}
+
+std::string DumpForm(const detail::LiveForm& live) {
+  std::ostringstream out;
+  DumpForm(live, out);
+  return out.str();
 }
 
 }  // namespace toolbox

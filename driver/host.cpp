@@ -14,6 +14,7 @@
 #include "driver/dump.h"
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/guarded_application.h"
 #include "forms/live_form.h"
 #include "forms/surface_widget.h"
 
@@ -33,7 +34,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 HeadlessApplication::HeadlessApplication(int& argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietMessages);
-  app_ = std::make_unique<QApplication>(argc, argv);
+  app_ = std::make_unique<detail::GuardedApplication>(argc, argv);
   detail::PrepareApplication();
 }
 
@@ -103,9 +104,11 @@ void FormHost::Key(const std::string& key) {
     Qt::Key key;
     const char* text;
   };
-  static const std::map<std::string, Press> kKeys = {{"Tab", {Qt::Key_Tab, "\t"}},
-                                                     {"Return", {Qt::Key_Return, "\r"}},
-                                                     {"Escape", {Qt::Key_Escape, "\x1b"}}};
+  static const std::map<std::string, Press> kKeys = {
+      {"Tab", {Qt::Key_Tab, "\t"}},         {"Return", {Qt::Key_Return, "\r"}},
+      {"Escape", {Qt::Key_Escape, "\x1b"}}, {"PageDown", {Qt::Key_PageDown, ""}},
+      {"PageUp", {Qt::Key_PageUp, ""}},     {"End", {Qt::Key_End, ""}},
+      {"Home", {Qt::Key_Home, ""}}};
   const auto found = kKeys.find(key);
   if (found == kKeys.end()) throw HostError("unknown key: " + key);
   QWindow* window = live_->Window()->windowHandle();
@@ -119,6 +122,7 @@ void FormHost::Key(const std::string& key) {
 }
 
 std::string FormHost::Dump() const { return DumpForm(*live_); }
+void FormHost::Dump(std::ostream& out) const { DumpForm(*live_, out); }
 
 void FormHost::Shot(const std::string& file) const {
   QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -54,6 +55,7 @@ class FormHost {
   void Key(const std::string& key);
   // The state of the form as one JSON object on one line.
   std::string Dump() const;
+  void Dump(std::ostream& out) const;  // the same, written as it is made
   void Shot(const std::string& file) const;
   bool Ended() const { return ended_; }
   // The live form, for tests that read many results without a dump.

@@ -91,7 +91,8 @@ bool Session::Execute(const std::string& rawLine) {
       host_.Key(Words(line, pos, 1, "key NAME")[0]);
     } else if (command == "dump") {
       Words(line, pos, 0, "dump");
-      out_ << host_.Dump() << '\n';
+      host_.Dump(out_);
+      out_ << '\n';
       out_.flush();
     } else if (command == "shot") {
       while (pos < line.size() && IsBlank(line[pos])) ++pos;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <string>
 #include <utility>
@@ -312,6 +313,24 @@ TEST(ExactDecimals, GiveExactIntegersTheirDigits) {
   toolbox::ExactInteger n(digits);
   EXPECT_EQ(n.Digits(), digits);
   EXPECT_THROW(toolbox::ExactInteger("12x"), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+// The inverse against a search for it, and its edges: m = 1, a above m, a = 1.
+TEST(InverseModulo, AgreesWithASearch) {
+  for (std::int64_t m = 1; m <= 60; ++m) {
+    for (std::int64_t a = 1; a <= 2 * m; ++a) {
+      if (std::gcd(a, m) != 1) continue;
+      std::int64_t want = 0;
+      while (want * a % m != 1 % m) ++want;
+      ASSERT_EQ(toolbox::InverseModulo(a, m), want) << a << " mod " << m;
+    }
+  }
+  EXPECT_EQ(toolbox::InverseModulo(999999, 1000000), 999999);
+  EXPECT_EQ(toolbox::InverseModulo(3, 1000000007) * 3 % 1000000007, 1);
 }
 
 }  // namespace

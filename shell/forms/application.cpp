@@ -4,8 +4,10 @@
 #include <QCursor>
 #include <QStyle>
 #include <QStyleFactory>
+#include <new>
 
 #include "forms/form.h"
+#include "forms/guarded_application.h"
 #include "forms/live_form.h"
 
 namespace toolbox {
@@ -20,6 +22,8 @@ void RunHandler(const Handler& handler, Form& form) {
   if (!handler) return;
   try {
     handler(form);
+  } catch (const std::bad_alloc&) {
+    RecoverFromOutOfMemory(false);
   } catch (const std::exception& error) {
     ShowMessage(error.what());
     EndProgram();
@@ -73,7 +77,7 @@ std::unique_ptr<LiveForm> StartProgram(const ToolDefinition& tool) {
 }  // namespace detail
 
 int RunProgram(int argc, char** argv, const ToolDefinition& tool) {
-  QApplication app(argc, argv);
+  detail::GuardedApplication app(argc, argv);
   const auto live = detail::StartProgram(tool);
   return QApplication::exec();
 }

@@ -24,7 +24,9 @@ struct ProgramHooks {
 ProgramHooks& Hooks();
 
 // Runs a handler as the event loop would. A runtime error that escapes it is
-// reported in a message box and ends the program, as no tool catches one.
+// reported in a message box and ends the program, as no tool catches one;
+// a failed allocation empties the lists, says "NOT ENOUGH MEMORY" and the
+// program goes on.
 void RunHandler(const Handler& handler, Form& form);
 
 // The style and palette every form is drawn with, set before any widget.

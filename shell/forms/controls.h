@@ -65,9 +65,12 @@ class ListBox : public Control {
   ListBox(std::string name, QWidget* widget, detail::ListModel* model)
       : Control(std::move(name), widget), model_(model) {}
   void AddItem(std::string_view item);
-  // Room for `items` more lines of `bytes` characters in all: optional, for
-  // a handler about to add millions of lines.
-  void Reserve(std::size_t items, std::size_t bytes);
+  // Adds `count` lines at once, each given by a rule: `line` writes the line
+  // at `row` (0 for the first of them) into its string. Nothing is stored
+  // per line; a line is made when it is shown, copied or read, so a list can
+  // hold millions of them at no cost.
+  void AddItems(std::size_t count, std::function<void(std::size_t row, std::string& line)> line);
+  // Empties the list; what it shows next starts from its first line.
   void Clear();
   std::size_t ListCount() const;
   std::string List(std::size_t index) const;

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <QMimeData>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "forms/list_lines.h"
+
 class QListView;
 
 namespace toolbox::detail {
@@ -10,5 +17,28 @@ class ListModel;
 // list on the clipboard, one a line, or every line when none is selected;
 // Ctrl+A selects every line.
 void AddCopyCommands(QListView* view, const ListModel* model);
+
+// Copied lines of a list, as plain text. The text is made when a program
+// asks the clipboard for it, from the list's lines as they were at the copy:
+// a copy of ten million lines costs nothing until it is pasted, and then
+// only the one text asked for.
+class CopiedLines : public QMimeData {
+ public:
+  // `rows`: ranges of row indexes, first and last included, in order.
+  CopiedLines(ListLines lines, std::vector<std::pair<std::size_t, std::size_t>> rows);
+
+  bool hasFormat(const QString& mimeType) const override;
+  QStringList formats() const override;
+
+ protected:
+  QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
+
+ private:
+  template <typename Visit>
+  void ForEachLine(Visit visit) const;
+
+  ListLines lines_;
+  std::vector<std::pair<std::size_t, std::size_t>> rows_;
+};
 
 }  // namespace toolbox::detail

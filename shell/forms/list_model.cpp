@@ -1,46 +1,65 @@
 #include "forms/list_model.h"
 
 #include <QMetaObject>
+#include <climits>
+#include <vector>
 
 namespace toolbox::detail {
 
-void ListModel::Append(std::string_view line) {
-  offsets_.push_back(text_.size());
-  text_.append(line);
-  if (!announcing_) {
-    announcing_ = true;
-    QMetaObject::invokeMethod(this, &ListModel::Announce, Qt::QueuedConnection);
-  }
+namespace {
+std::vector<ListModel*>& LiveModels() {
+  static std::vector<ListModel*> models;
+  return models;
+}
+}  // namespace
+
+ListModel::ListModel(QObject* parent) : QAbstractListModel(parent) { LiveModels().push_back(this); }
+
+ListModel::~ListModel() { std::erase(LiveModels(), this); }
+
+void ListModel::ClearEvery() {
+  for (ListModel* model : LiveModels()) model->Clear();
 }
 
-void ListModel::Reserve(std::size_t lines, std::size_t bytes) {
-  offsets_.reserve(offsets_.size() + lines);
-  text_.reserve(text_.size() + bytes);
+void ListModel::Append(std::string_view line) {
+  lines_.Append(line);
+  AnnounceLater();
+}
+
+void ListModel::AppendRule(std::size_t count, LineRule rule) {
+  lines_.AppendRule(count, std::move(rule));
+  AnnounceLater();
+}
+
+void ListModel::AnnounceLater() {
+  if (announcing_) return;
+  announcing_ = true;
+  QMetaObject::invokeMethod(this, &ListModel::Announce, Qt::QueuedConnection);
 }
 
 void ListModel::Clear() {
-  if (offsets_.empty()) return;
+  if (lines_.Count() == 0) return;
+  // Lines not yet announced go too: the view learns of a reset, and the
+  // announcement still queued finds nothing new.
   beginResetModel();
-  text_.clear();
-  text_.shrink_to_fit();
-  offsets_.clear();
-  offsets_.shrink_to_fit();
+  lines_.Clear();
   announced_ = 0;
   endResetModel();
 }
 
-std::string_view ListModel::Line(std::size_t index) const {
-  const std::size_t begin = offsets_[index];
-  const std::size_t end = index + 1 < offsets_.size() ? offsets_[index + 1] : text_.size();
-  return std::string_view(text_).substr(begin, end - begin);
+std::string ListModel::Line(std::size_t index) const {
+  std::string line;
+  lines_.Read(index, line);
+  return line;
 }
 
 void ListModel::Announce() {
   announcing_ = false;
-  if (offsets_.size() <= announced_) return;
-  beginInsertRows(QModelIndex(), static_cast<int>(announced_),
-                  static_cast<int>(offsets_.size() - 1));
-  announced_ = offsets_.size();
+  // The view counts rows in an int: a list holds at most INT_MAX lines.
+  const std::size_t count = std::min<std::size_t>(lines_.Count(), INT_MAX);
+  if (count <= announced_) return;
+  beginInsertRows(QModelIndex(), static_cast<int>(announced_), static_cast<int>(count - 1));
+  announced_ = count;
   endInsertRows();
 }
 
@@ -59,8 +78,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
       static_cast<std::size_t>(index.row()) >= announced_) {
     return {};
   }
-  const std::string_view line = Line(static_cast<std::size_t>(index.row()));
-  return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  lines_.Read(static_cast<std::size_t>(index.row()), line_);
+  return QString::fromUtf8(line_.data(), static_cast<qsizetype>(line_.size()));
 }
 
 }  // namespace toolbox::detail

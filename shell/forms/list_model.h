@@ -3,24 +3,29 @@
 #include <QAbstractListModel>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "forms/list_lines.h"
 
 namespace toolbox::detail {
 
-// The lines of a list box, packed into one buffer. Appends are announced to
-// the view once the handler returns to the event loop, so a handler can add
-// millions of lines without the view laying itself out after each one.
+// The lines of a list box, for its view. Appends are announced to the view
+// once the handler returns to the event loop, so a handler can add millions
+// of lines without the view laying itself out after each one.
 class ListModel : public QAbstractListModel {
  public:
-  explicit ListModel(QObject* parent) : QAbstractListModel(parent) {}
+  explicit ListModel(QObject* parent);
+  ~ListModel() override;
+
+  // Empties every list of the program: what a failed allocation does.
+  static void ClearEvery();
 
   void Append(std::string_view line);
-  // Makes room for `lines` more lines of `bytes` characters in all, so that
-  // a handler that knows how much it will add pays for no regrowth.
-  void Reserve(std::size_t lines, std::size_t bytes);
+  void AppendRule(std::size_t count, LineRule rule);
   void Clear();
-  std::size_t Count() const { return offsets_.size(); }
-  std::string_view Line(std::size_t index) const;
+  std::size_t Count() const { return lines_.Count(); }
+  std::string Line(std::size_t index) const;
+  // The lines as they stand now; a copy that later changes do not touch.
+  const ListLines& Lines() const { return lines_; }
 
   int rowCount(const QModelIndex& parent) const override;
   // The view asks for the index of every row as it lays out: answered here
@@ -30,11 +35,12 @@ class ListModel : public QAbstractListModel {
 
  private:
   void Announce();
+  void AnnounceLater();
 
-  std::string text_;
-  std::vector<std::size_t> offsets_;  // start of each line in text_
-  std::size_t announced_ = 0;
+  ListLines lines_;
+  std::size_t announced_ = 0;  // the rows the view knows of
   bool announcing_ = false;
+  mutable std::string line_;  // the line data() reads into
 };
 
 }  // namespace toolbox::detail

@@ -28,6 +28,7 @@
 #include "forms/application.h"
 #include "forms/list_copy.h"
 #include "forms/list_model.h"
+#include "forms/list_view.h"
 #include "forms/surface_widget.h"
 #include "forms/units.h"
 
@@ -292,7 +293,8 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
       break;
     }
     case ObjectType::kListBox: {
-      auto* view = new QListView(parent);
+      // One column of lines is placed by arithmetic; columns flow as Qt lays them.
+      auto* view = object.columns > 0 ? new QListView(parent) : new RowListView(parent);
       auto* model = new ListModel(view);
       view->setModel(model);
       view->setUniformItemSizes(true);
@@ -409,6 +411,9 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
     widget->setFont(wide);
   }
   if (object.type != ObjectType::kPictureBox) widget->setGeometry(Geometry(object));
+  // A list shows whole rows only, its top where the table puts it.
+  if (auto* list = dynamic_cast<RowListView*>(widget))
+    list->resize(list->width(), list->WholeRowsHeight(list->height()));
   widget->setEnabled(object.enabled);
   if (!object.visible) widget->hide();
   widget->setProperty("tabIndex", object.tabIndex ? QVariant(*object.tabIndex) : QVariant());

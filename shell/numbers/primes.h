@@ -11,7 +11,8 @@ namespace toolbox {
 
 // The table holds the primes below 2^20, so these are exact for n below 2^40.
 
-// Whether n is prime; 0 and 1 are not.
+// Whether n is prime; 0 and 1 are not. Beyond 2^32 by a strong probable-prime
+// test whose bases make it exact for every 64-bit n.
 bool IsPrime(std::uint64_t n);
 
 // IsPrime for a whole number 0 <= n < 2^40 held as a double, as the tools
@@ -22,7 +23,7 @@ inline bool IsPrimeValue(double n) { return IsPrime(static_cast<std::uint64_t>(n
 std::uint64_t SmallestPrimeFactor(std::uint64_t n);
 
 // The primes p with first <= p <= last, in increasing order, from the table;
-// last below 2^20.
+// last below 2^20. The span stays valid for the life of the program.
 std::span<const std::uint32_t> PrimesBetween(std::uint32_t first, std::uint32_t last);
 
 }  // namespace toolbox

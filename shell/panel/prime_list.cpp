@@ -1,6 +1,8 @@
 #include "panel/prime_list.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "forms/controls.h"
@@ -13,13 +15,13 @@ void FillPrimeList(ListBox& list, double first, double end, std::string_view pre
   list.Clear();
   // Trying the odd numbers from 3 to the root of each candidate rejects
   // exactly the odd composites, which the shared table leaves out as well.
-  std::string item(prefix);
-  for (const std::uint32_t n :
-       PrimesBetween(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(Floor(end)))) {
-    item.resize(prefix.size());
-    item += NumberText(n);
-    list.AddItem(item);
-  }
+  // One line for each prime, made from the table when the list shows it.
+  const std::span<const std::uint32_t> primes =
+      PrimesBetween(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(Floor(end)));
+  list.AddItems(primes.size(),
+                [primes, prefix = std::string(prefix)](std::size_t row, std::string& item) {
+                  item = prefix + NumberText(primes[row]);
+                });
 }
 
 }  // namespace toolbox

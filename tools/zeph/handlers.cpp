@@ -1,6 +1,8 @@
 #include "tools/zeph/handlers.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "forms/form.h"
@@ -37,19 +39,18 @@ void RunClick(Form& Form1) {
 
   // The x for which y = (C - A*x) / B is a positive whole number, found by
   // congruence instead of trying every x; the lines are the same, in the
-  // same order.
+  // same order. Up to ten million of them: the list makes each line from
+  // its solution when it shows it.
   const auto a = static_cast<std::int64_t>(A), b = static_cast<std::int64_t>(B),
              c = static_cast<std::int64_t>(C);
   const Solutions solutions = PositiveSolutions(a, b, c);
-  // Up to ten million lines: the list makes room for them at once.
-  const std::int64_t yFirst = (c - a * solutions.first) / b;
-  List1.Reserve(solutions.count,
-                solutions.count * SolutionLine::LongestFor(solutions.last, yFirst));
-  SolutionLine line;
-  for (std::int64_t x = solutions.first; solutions.count > 0 && x <= solutions.last;
-       x += solutions.step) {
+  if (solutions.count > 0) {
     found = 1;
-    List1.AddItem(line.Of(x, (c - a * x) / b));
+    List1.AddItems(static_cast<std::size_t>(solutions.count),
+                   [solutions, a, b, c](std::size_t row, std::string& line) {
+                     const std::int64_t x = solutions.X(row);
+                     SolutionLine(x, (c - a * x) / b, line);
+                   });
   }
   if (found == 0) List1.AddItem(" NO POSITIVE SOLUTION");
 }

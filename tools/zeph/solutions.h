@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace tools::zeph {
 
@@ -13,22 +12,16 @@ namespace tools::zeph {
 // `step`, up to `last`. `count` is 0 when there is none.
 struct Solutions {
   std::int64_t first = 0, step = 1, last = 0, count = 0;
+
+  // The x of the solution at `row` (0 for the first), below count.
+  std::int64_t X(std::size_t row) const { return first + static_cast<std::int64_t>(row) * step; }
 };
 
 // a, b, c from 1 to 2^31.
 Solutions PositiveSolutions(std::int64_t a, std::int64_t b, std::int64_t c);
 
 // The list line of one solution, " x =  3     y =  2": the labels with the
-// blank that a number text puts before each value. Builds into a buffer that
-// it keeps, so that millions of lines cost no allocation each.
-class SolutionLine {
- public:
-  std::string_view Of(std::int64_t x, std::int64_t y);
-  // The length of the longest line for x and y up to these.
-  static std::size_t LongestFor(std::int64_t x, std::int64_t y);
-
- private:
-  std::string line_;
-};
+// blank that a number text puts before each value, written into `line`.
+void SolutionLine(std::int64_t x, std::int64_t y, std::string& line);
 
 }  // namespace tools::zeph

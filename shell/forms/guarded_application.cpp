@@ -1,0 +1,45 @@
+#include "forms/guarded_application.h"
+
+#include <QTimer>
+#include <exception>
+#include <new>
+
+#include "forms/application.h"
+#include "forms/form.h"
+#include "forms/list_model.h"
+
+namespace toolbox::detail {
+
+namespace {
+constexpr const char* kOutOfMemory = "NOT ENOUGH MEMORY";
+}
+
+void RecoverFromOutOfMemory(bool later) {
+  ListModel::ClearEvery();
+  if (!later) {
+    ShowMessage(kOutOfMemory);
+    return;
+  }
+  // One message for a run of failures (every row of a paint, say).
+  static bool pending = false;
+  if (pending) return;
+  pending = true;
+  QTimer::singleShot(0, [] {
+    pending = false;
+    ShowMessage(kOutOfMemory);
+  });
+}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::bad_alloc&) {
+    RecoverFromOutOfMemory(true);
+  } catch (const std::exception& error) {
+    ShowMessage(error.what());
+    EndProgram();
+  }
+  return false;
+}
+
+}  // namespace toolbox::detail

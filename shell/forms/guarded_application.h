@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QApplication>
+
+namespace toolbox::detail {
+
+// The application of every program and of the driver. A failed allocation in
+// any event (a copy, a paint, a scroll, a layout) is treated as one in a
+// click handler: the lists are emptied, which gives back what they held, the
+// user is told, and the program goes on. Another runtime error that escapes
+// an event is reported and ends the program, as one from a handler does.
+class GuardedApplication : public QApplication {
+ public:
+  GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// What a failed allocation leaves: every list emptied, then the message.
+// `later`: the message waits until the current event is done, for a failure
+// inside a paint or a layout, where no box may open.
+void RecoverFromOutOfMemory(bool later);
+
+}  // namespace toolbox::detail
