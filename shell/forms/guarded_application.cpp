@@ -1,6 +1,8 @@
 #include "forms/guarded_application.h"
 
+#include <malloc.h>
 #include <QTimer>
+
 #include <exception>
 #include <new>
 
@@ -28,6 +30,11 @@ void RecoverFromOutOfMemory(bool later) {
     pending = false;
     ShowMessage(kOutOfMemory);
   });
+}
+
+int& GuardedApplication::OneHeap(int& argc) {
+  mallopt(M_ARENA_MAX, 1);
+  return argc;
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

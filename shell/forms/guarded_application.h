@@ -11,9 +11,16 @@ namespace toolbox::detail {
 // an event is reported and ends the program, as one from a handler does.
 class GuardedApplication : public QApplication {
  public:
-  GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+  GuardedApplication(int& argc, char** argv) : QApplication(OneHeap(argc), argv) {}
 
   bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  // Before Qt starts any thread: every thread allocates from the one heap.
+  // A heap of its own reserves 64 MiB of address space per thread, so under
+  // a memory limit a thread of Qt's painting pool could fail to start, and
+  // a paint that waits for it would never end. Returns argc.
+  static int& OneHeap(int& argc);
 };
 
 // What a failed allocation leaves: every list emptied, then the message.
