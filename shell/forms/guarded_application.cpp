@@ -17,18 +17,20 @@ constexpr const char* kOutOfMemory = "NOT ENOUGH MEMORY";
 }
 
 void RecoverFromOutOfMemory(bool later) {
-  ListModel::ClearEvery();
   if (!later) {
+    ListModel::ClearEvery();
     ShowMessage(kOutOfMemory);
     return;
   }
-  // One message for a run of failures (every row of a paint, say).
+  // Once the current event is done, as a list may not change while its view
+  // paints or lays out; one recovery for a run of failures (every row of a
+  // paint, say).
   static bool pending = false;
   if (pending) return;
   pending = true;
   QTimer::singleShot(0, [] {
     pending = false;
-    ShowMessage(kOutOfMemory);
+    RecoverFromOutOfMemory(false);
   });
 }
 

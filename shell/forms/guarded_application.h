@@ -24,8 +24,8 @@ class GuardedApplication : public QApplication {
 };
 
 // What a failed allocation leaves: every list emptied, then the message.
-// `later`: the message waits until the current event is done, for a failure
-// inside a paint or a layout, where no box may open.
+// `later`: both wait until the current event is done, for a failure inside a
+// paint or a layout, where no list may change and no box may open.
 void RecoverFromOutOfMemory(bool later);
 
 }  // namespace toolbox::detail

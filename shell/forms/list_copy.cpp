@@ -6,8 +6,10 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <algorithm>
+#include <new>
 #include <string>
 
+#include "forms/guarded_application.h"
 #include "forms/list_model.h"
 
 namespace toolbox::detail {
@@ -64,6 +66,16 @@ void CopiedLines::ForEachLine(Visit visit) const {
 
 QVariant CopiedLines::retrieveData(const QString& mimeType, QMetaType type) const {
   if (!IsText(mimeType)) return {};
+  // Asked for by the clipboard's code, not ours: a failure is answered here.
+  try {
+    return Text(type);
+  } catch (const std::bad_alloc&) {
+    RecoverFromOutOfMemory(true);
+    return {};
+  }
+}
+
+QVariant CopiedLines::Text(QMetaType type) const {
   // Measured first, so that the text is allocated once at its full size.
   std::size_t bytes = 0;
   ForEachLine([&](const std::string& line) { bytes += line.size() + 1; });

@@ -36,6 +36,7 @@ class CopiedLines : public QMimeData {
  private:
   template <typename Visit>
   void ForEachLine(Visit visit) const;
+  QVariant Text(QMetaType type) const;  // the copied lines as one text
 
   ListLines lines_;
   std::vector<std::pair<std::size_t, std::size_t>> rows_;

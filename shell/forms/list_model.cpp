@@ -2,7 +2,10 @@
 
 #include <QMetaObject>
 #include <climits>
+#include <new>
 #include <vector>
+
+#include "forms/guarded_application.h"
 
 namespace toolbox::detail {
 
@@ -78,8 +81,15 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
       static_cast<std::size_t>(index.row()) >= announced_) {
     return {};
   }
-  lines_.Read(static_cast<std::size_t>(index.row()), line_);
-  return QString::fromUtf8(line_.data(), static_cast<qsizetype>(line_.size()));
+  // A failure is answered here, not thrown through the view's code, which
+  // would leave what it holds behind.
+  try {
+    lines_.Read(static_cast<std::size_t>(index.row()), line_);
+    return QString::fromUtf8(line_.data(), static_cast<qsizetype>(line_.size()));
+  } catch (const std::bad_alloc&) {
+    RecoverFromOutOfMemory(true);
+    return {};
+  }
 }
 
 }  // namespace toolbox::detail
