@@ -1,6 +1,9 @@
 // startup [--runs N] [--all | PROGRAM...]: how long each program takes from
 // its start until its window's first paint is done, beside a one-button Qt
-// program built in the same tree, measured in one run.
+// program built in the same tree, measured in one run. A second yardstick,
+// text_floor.cpp, draws the launcher's texts alone on a plain window: what
+// showing the list costs at the least; a last line gives the launcher
+// against it.
 //
 // Each start is a fresh process with the first-paint probe preloaded
 // (first_paint_probe.cpp), which prints the clock after the first paint and
@@ -112,8 +115,11 @@ int main(int argc, char** argv) {
   setenv("LD_PRELOAD", FIRST_PAINT_PROBE, 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
+  // The yardsticks first, then the launcher; the programs follow from kPrograms.
+  enum { kOneButton, kTextFloor, kLauncher, kPrograms };
   std::vector<Subject> subjects = {
       {"one button", ONE_BUTTON, {}, {}},
+      {"launcher's texts alone", TEXT_FLOOR, {}, {}},
       {"number-theory-toolbox", BIN_DIR "/number-theory-toolbox", {}, {}}};
   for (const std::string& name : names) subjects.push_back({name, BIN_DIR "/" + name, {}, {}});
   for (Subject& subject : subjects) StartOnce(subject.path);  // warms the file cache
@@ -127,8 +133,8 @@ int main(int argc, char** argv) {
   }
 
   // The processor time is steadier than the wall clock on a busy machine.
-  const double wall_yardstick = Median(subjects[0].wall);
-  const double cpu_yardstick = Median(subjects[0].cpu);
+  const double wall_yardstick = Median(subjects[kOneButton].wall);
+  const double cpu_yardstick = Median(subjects[kOneButton].cpu);
   std::printf("first paint, median of %d starts (%s)\n", runs, getenv("QT_QPA_PLATFORM"));
   std::printf("%-24s %10s %8s %10s %8s\n", "program", "wall ms", "ratio", "cpu ms", "ratio");
   std::vector<double> wall_ratios, cpu_ratios;
@@ -141,7 +147,7 @@ int main(int argc, char** argv) {
     const double wall = Median(subject.wall), cpu = Median(subject.cpu);
     std::printf("%-24s %10.1f %8.2f %10.1f %8.2f\n", subject.name.c_str(), wall,
                 wall / wall_yardstick, cpu, cpu / cpu_yardstick);
-    if (i >= 2) {
+    if (i >= kPrograms) {
       wall_ratios.push_back(wall / wall_yardstick);
       cpu_ratios.push_back(cpu / cpu_yardstick);
     }
@@ -149,6 +155,13 @@ int main(int argc, char** argv) {
   if (wall_ratios.size() > 1) {
     std::printf("%-24s %10s %8.2f %10s %8.2f\n", "median of the programs", "", Median(wall_ratios),
                 "", Median(cpu_ratios));
+  }
+  const Subject& texts = subjects[kTextFloor];
+  const Subject& launcher = subjects[kLauncher];
+  if (!texts.wall.empty() && !launcher.wall.empty()) {
+    std::printf("%-24s %10s %8.2f %10s %8.2f\n", "launcher / its texts", "",
+                Median(launcher.wall) / Median(texts.wall), "",
+                Median(launcher.cpu) / Median(texts.cpu));
   }
   return 0;
 }
