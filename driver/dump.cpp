@@ -24,6 +24,7 @@
 #include "forms/live_form.h"
 #include "forms/surface_widget.h"
 #include "forms/units.h"
+#include "forms/whole_text.h"
 
 namespace toolbox {
 namespace {
@@ -147,6 +148,10 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
       json["multiLine"] = object.multiLine;
       json["scrollBars"] = object.scrollBars;
       json["firstShown"] = FirstShown(box);
+      // Whether some of the text lies beyond the box's edges, and the tip
+      // that then offers it whole.
+      json["clipped"] = detail::HidesText(widget);
+      json["toolTip"] = widget->toolTip();
       break;
     }
     case ObjectType::kListBox: {

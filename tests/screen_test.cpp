@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGridLayout>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <optional>
 #include <string>
@@ -102,6 +104,73 @@ TEST(Screen, ANewRowShowsFromItsStartAfterScrolling) {
   host.Type("txtRow", "49");
   host.Click("cmdGo");
   EXPECT_EQ(FirstShown(host, "txtDisp"), 0);
+}
+
+// The tip a box shows when the pointer rests on it, or "" for none.
+QString TipOnHover(QWidget* box) {
+  QToolTip::hideText();
+  const QPoint at = box->rect().center();
+  QHelpEvent hover(QEvent::ToolTip, at, box->mapToGlobal(at));
+  QApplication::sendEvent(box, &hover);
+  // A box without a tip lets the event pass.
+  return hover.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// exprem's result box is narrower than " 94906264": resting the pointer on
+// it shows the whole result, and a screen reader reads it whole; a result
+// that fits has no tip.
+TEST(Screen, ABoxTooNarrowForItsTextShowsItWholeOnHover) {
+  FormHost host(Tool("exprem"), {});
+  QWidget* result = host.TheForm().Find("Text3")->Widget();
+  host.Type("Text1", "94906264");
+  host.Type("Text2", "1");
+  host.Type("Text4", "94906265");
+  host.Click("Command1");
+  EXPECT_EQ(TipOnHover(result), " 94906264");
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(result);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->text(QAccessible::Value), " 94906264");
+  host.Type("Text1", "2");
+  host.Type("Text2", "10");
+  host.Type("Text4", "1000");
+  host.Click("Command1");
+  EXPECT_EQ(TipOnHover(result), "");
+  QToolTip::hideText();
+}
+
+// In every tool, a one-line box holding more digits than it can show offers
+// them in its tooltip, typed or set by a handler, and a box that shows its
+// whole text offers none. A multi-line box offers a text that runs past its
+// edges, unless its scroll bars reach the rest.
+TEST(Screen, EveryBoxOffersATextWiderThanItself) {
+  const std::string wide(200, '7');
+  std::string words;
+  for (int i = 0; i < 60; ++i) words += "WORDS ";
+  int boxes = 0;
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.definition == nullptr) continue;
+    FormHost host(*entry.definition, {});
+    for (const ObjectDescription& object : entry.definition->form.objects) {
+      if (object.type != ObjectType::kTextBox) continue;
+      auto& box = host.TheForm().Get<TextBox>(object.name);
+      if (object.multiLine) {
+        box.SetText(words);
+        EXPECT_EQ(box.Widget()->toolTip().toStdString(), object.scrollBars == 0 ? words : "")
+            << entry.name << " " << object.name;
+        box.SetText("");
+        EXPECT_EQ(box.Widget()->toolTip(), "") << entry.name << " " << object.name;
+        continue;
+      }
+      box.SetText(wide);
+      EXPECT_EQ(box.Widget()->toolTip().toStdString(), wide) << entry.name << " " << object.name;
+      host.Type(object.name, "1");
+      EXPECT_EQ(box.Widget()->toolTip(), "") << entry.name << " " << object.name;
+      host.Type(object.name, wide);
+      EXPECT_EQ(box.Widget()->toolTip().toStdString(), wide) << entry.name << " " << object.name;
+      ++boxes;
+    }
+  }
+  EXPECT_GT(boxes, 27);
 }
 
 // rootratio prints its quotients at column 50: every digit stays clear of

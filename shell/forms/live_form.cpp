@@ -31,6 +31,7 @@
 #include "forms/list_view.h"
 #include "forms/surface_widget.h"
 #include "forms/units.h"
+#include "forms/whole_text.h"
 
 namespace toolbox::detail {
 namespace {
@@ -427,6 +428,8 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
         FittingFont(label->text(), label->font(), label->contentsRect(), label->wordWrap()));
   }
   if (object.type == ObjectType::kTextBox) {
+    // A text wider than its box is offered whole in the box's tooltip.
+    OfferWholeText(widget);
     // In its place and font, so that its first text is laid out once.
     auto& box = form_->Get<toolbox::TextBox>(object.name);
     box.SetAlignment(object.alignment);
