@@ -5,12 +5,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -171,6 +173,79 @@ TEST(Screen, EveryBoxOffersATextWiderThanItself) {
     }
   }
   EXPECT_GT(boxes, 27);
+}
+
+// The ink of one row of a list, in runs parted by at least `gap` empty
+// columns: the centre of each run, its columns weighted by how far their
+// pixels lie from the background.
+std::vector<double> RunCentres(const QImage& image, QRgb background, int top, int bottom, int gap) {
+  std::vector<double> weights(image.width(), 0);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      weights[x] += std::abs(qRed(pixel) - qRed(background)) +
+                    std::abs(qGreen(pixel) - qGreen(background)) +
+                    std::abs(qBlue(pixel) - qBlue(background));
+    }
+  }
+  std::vector<double> centres;
+  double sum = 0, moment = 0;
+  int blank = gap;
+  for (int x = 0; x <= image.width(); ++x) {
+    const bool ink = x < image.width() && weights[x] > 0;
+    if (!ink) {
+      if (++blank == gap && sum > 0) {
+        centres.push_back(moment / sum);
+        sum = moment = 0;
+      }
+      continue;
+    }
+    blank = 0;
+    sum += weights[x];
+    moment += weights[x] * x;
+  }
+  return centres;
+}
+
+// Lines that count their blanks to stand in columns (two blanks for every
+// digit the number before them lacks) line up as the forms' own face set
+// them: ladderroot's equals signs, and fortyone's verdicts after numbers of
+// as many digits, stand in one column whatever digits come before them,
+// "11" among them.
+TEST(Screen, ListColumnsCountedInBlanksLineUp) {
+  struct Case {
+    const char* tool;
+    std::vector<std::pair<const char*, const char*>> typed;
+    int run;                // which run of ink forms the column
+    int firstRow, lastRow;  // the rows that share it
+  };
+  const Case cases[] = {
+      {"ladderroot", {{"Text1", "94"}}, 1, 0, 16},
+      {"fortyone", {{"Text1", "1"}, {"Text2", "40"}}, 2, 9, 26},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    FormHost host(Tool(c.tool), {});
+    for (const auto& [box, text] : c.typed) host.Type(box, text);
+    host.Click("Command1");
+    auto* list = static_cast<QListView*>(host.TheForm().Find("List1")->Widget());
+    const QImage image = Grab(list->viewport());
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    const qreal scale = image.devicePixelRatio();
+    const int gap =
+        static_cast<int>(QFontMetricsF(list->font()).horizontalAdvance(' ') * 3 * scale);
+    double least = 1e9, most = -1e9;
+    for (int row = c.firstRow; row <= c.lastRow; ++row) {
+      const QRect place = list->visualRect(list->model()->index(row, 0));
+      ASSERT_LE((place.bottom() + 1) * scale, image.height()) << "row " << row << " is not shown";
+      const std::vector<double> runs =
+          RunCentres(image, background, place.top() * scale, (place.bottom() + 1) * scale, gap);
+      ASSERT_GT(runs.size(), static_cast<std::size_t>(c.run)) << "row " << row;
+      least = std::min(least, runs[c.run]);
+      most = std::max(most, runs[c.run]);
+    }
+    EXPECT_LT((most - least) / scale, 0.3) << "the column spreads over " << least << " to " << most;
+  }
 }
 
 // rootratio prints its quotients at column 50: every digit stays clear of

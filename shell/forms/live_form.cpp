@@ -403,6 +403,16 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
     plain.setStyleStrategy(QFont::PreferNoShaping);
     widget->setFont(plain);
   }
+  if (object.type == ObjectType::kListBox) {
+    // A list's lines form their columns by counting characters: digits of
+    // one width and blanks of half of it, as the forms' own face sets them.
+    // That face, like the desktop's list boxes, sets no pair of characters
+    // closer than the two alone; kerning would pull a column in behind
+    // every "11".
+    QFont unkerned = font;
+    unkerned.setKerning(false);
+    widget->setFont(unkerned);
+  }
   if (object.linesByBlanks) {
     // The runs of blanks were counted out in the original face, which sets
     // text about a tenth wider than its stand-in: laid out as wide, the
