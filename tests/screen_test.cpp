@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -348,39 +349,74 @@ TEST(Screen, TheWheelOverCirclemetersDigitsScrollsThem) {
   EXPECT_LT(picture.Top(), topBefore) << "the digits move up";
 }
 
-// A message box is as wide as its whole title, its OK button shows its
-// word alone, and its text starts at the margin, with no room kept for an
-// icon.
-TEST(Screen, MessageBoxesFitTheirTitleWithoutIcons) {
-  const auto live = detail::StartProgram(Tool("circlemeter"));
-  live->TheForm().Get<TextBox>("Text1").SetText("0");
-  std::optional<int> width, titleWidth, textLeft, margin;
+// What a message box showed: its width, its title's, where its text
+// starts and how wide it is against how wide it needs, and the OK button.
+struct Shown {
+  int width = 0, titleWidth = 0, textLeft = -1, margin = 0, textWidth = 0, textNeeds = 0;
   bool okIcon = true;
+};
+
+// Opens the message box that `open` brings up in a running program and
+// reads it.
+std::optional<Shown> MessageBoxOf(const char* tool,
+                                  const std::function<void(detail::LiveForm&)>& open) {
+  const auto live = detail::StartProgram(Tool(tool));
+  std::optional<Shown> seen;
   QTimer poll;
   poll.setInterval(10);
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (shown == nullptr) return;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
     poll.stop();
-    QFont bold = shown->font();
+    Shown shown;
+    QFont bold = box->font();
     bold.setBold(true);
-    width = shown->width();
-    titleWidth = QFontMetrics(bold).horizontalAdvance(shown->windowTitle());
-    if (auto* label = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-      textLeft = label->x();
-    margin = shown->layout()->contentsMargins().left();
-    okIcon = shown->button(QMessageBox::Ok) == nullptr ||
-             !shown->button(QMessageBox::Ok)->icon().isNull();
-    shown->done(0);
+    shown.width = box->width();
+    shown.titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      shown.textLeft = label->x();
+      shown.textWidth = label->width();
+      shown.textNeeds = label->sizeHint().width();
+    }
+    shown.margin = box->layout()->contentsMargins().left();
+    shown.okIcon =
+        box->button(QMessageBox::Ok) == nullptr || !box->button(QMessageBox::Ok)->icon().isNull();
+    seen = shown;
+    box->done(0);
   });
   poll.start();
-  static_cast<QPushButton*>(live->TheForm().Find("Command1")->Widget())->click();
+  open(*live);
   poll.stop();
-  ASSERT_TRUE(width.has_value()) << "no message box";
-  EXPECT_GT(*width, *titleWidth);
-  EXPECT_FALSE(okIcon);
-  ASSERT_TRUE(textLeft.has_value());
-  EXPECT_EQ(*textLeft, *margin);
+  return seen;
+}
+
+// A message box is as wide as its whole title and as its whole text, its
+// OK button shows its word alone, and its text starts at the margin, with
+// no room kept for an icon: circlemeter's title is longer than its message,
+// sqrootmod's message and binomrow's About text longer than their titles.
+TEST(Screen, MessageBoxesShowTheirWholeTitleAndTextWithoutIcons) {
+  using Typed = std::vector<std::pair<const char*, const char*>>;
+  const auto clickRun = [](Typed typed, const char* run) {
+    return [=](detail::LiveForm& live) {
+      for (const auto& [box, text] : typed) live.TheForm().Get<TextBox>(box).SetText(text);
+      static_cast<QPushButton*>(live.TheForm().Find(run)->Widget())->click();
+    };
+  };
+  const std::pair<const char*, std::function<void(detail::LiveForm&)>> boxes[] = {
+      {"circlemeter", clickRun({{"Text1", "0"}}, "Command1")},
+      {"sqrootmod", clickRun({{"Text1", "2"}, {"Text2", "15"}}, "Command2")},
+      {"binomrow",
+       [](detail::LiveForm& live) { live.TheForm().Menu("mnuAbout").Action()->trigger(); }},
+  };
+  for (const auto& [tool, open] : boxes) {
+    SCOPED_TRACE(tool);
+    const std::optional<Shown> shown = MessageBoxOf(tool, open);
+    ASSERT_TRUE(shown.has_value()) << "no message box";
+    EXPECT_GT(shown->width, shown->titleWidth);
+    EXPECT_GE(shown->textWidth, shown->textNeeds) << "the text is cut";
+    EXPECT_FALSE(shown->okIcon);
+    EXPECT_EQ(shown->textLeft, shown->margin);
+  }
 }
 
 // No label's or button's caption is cut in any of the forms, as they open.
