@@ -20,6 +20,7 @@
 
 #include "forms/accessibility.h"
 #include "forms/appearance.h"
+#include "forms/caption_label.h"
 #include "forms/form.h"
 #include "forms/live_form.h"
 #include "forms/surface_widget.h"
@@ -134,11 +135,11 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
 
   switch (object.type) {
     case ObjectType::kLabel: {
-      const auto* label = static_cast<const QLabel*>(widget);
+      const auto* label = static_cast<const detail::CaptionLabel*>(widget);
       json["caption"] = label->text();
       json["alignment"] = object.alignment;
-      json["clipped"] = detail::CaptionClipped(label->text(), label->font(), label->contentsRect(),
-                                               label->wordWrap());
+      json["clipped"] = detail::CaptionClipped(label->text(), label->font(), label->CaptionArea(),
+                                               label->wordWrap(), label->rect());
       break;
     }
     case ObjectType::kTextBox: {

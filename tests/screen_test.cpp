@@ -436,4 +436,41 @@ TEST(Screen, EveryCaptionShowsWhole) {
   }
 }
 
+// No label's letters are cut by its edges, in any form: drawn in a label
+// grown beyond its place (taller, and wider where it is a line set from
+// the left), at one and at two pixels to a point,
+// the caption leaves no ink outside the place the table gives it. A
+// caption whose letters run a pixel below its label stands a pixel higher.
+TEST(Screen, EveryCaptionsInkLiesInsideItsLabel) {
+  int labels = 0;
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.definition == nullptr) continue;
+    FormHost host(*entry.definition, {});
+    for (const ObjectDescription& object : entry.definition->form.objects) {
+      if (object.type != ObjectType::kLabel || object.caption.empty()) continue;
+      auto* label = static_cast<QLabel*>(host.TheForm().Find(object.name)->Widget());
+      const QSize place = label->size();
+      const bool widen = !label->wordWrap() && object.alignment == 0;
+      label->resize(widen ? 2 * place.width() : place.width(), 2 * place.height());
+      const QRgb background = label->palette().color(QPalette::Window).rgb();
+      // At one and at two pixels to a point of the form.
+      for (const int scale : {1, 2}) {
+        QImage image(label->size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        label->render(&image);
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x)
+            outside += (x >= place.width() * scale || y >= place.height() * scale) &&
+                       image.pixel(x, y) != background;
+        EXPECT_EQ(outside, 0) << entry.name << " " << object.name << " \"" << object.caption
+                              << "\" at scale " << scale;
+      }
+      label->resize(place);
+      ++labels;
+    }
+  }
+  EXPECT_GT(labels, 100);
+}
+
 }  // namespace

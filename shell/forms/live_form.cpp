@@ -26,6 +26,7 @@
 #include "forms/accessibility.h"
 #include "forms/appearance.h"
 #include "forms/application.h"
+#include "forms/caption_label.h"
 #include "forms/list_copy.h"
 #include "forms/list_model.h"
 #include "forms/list_view.h"
@@ -251,7 +252,7 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
 
   switch (object.type) {
     case ObjectType::kLabel: {
-      auto* label = new QLabel(caption, parent);
+      auto* label = new CaptionLabel(caption, parent);
       label->setTextFormat(Qt::PlainText);
       // Words wrap only in a label tall enough for a second line: in a
       // one-line label a caption a pixel too wide for the stand-in font
@@ -432,10 +433,13 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
   if (object.type == ObjectType::kLabel) {
     // A caption that the stand-in face sets a little too wide for its label
     // (the credit lines carry the suite's longer name) is set a little
-    // tighter, so that all of it shows in the label's own place.
-    auto* label = static_cast<QLabel*>(widget);
-    label->setFont(
-        FittingFont(label->text(), label->font(), label->contentsRect(), label->wordWrap()));
+    // tighter, so that all of it shows in the label's own place; one whose
+    // letters run a pixel below its label is raised by that much instead.
+    auto* label = static_cast<CaptionLabel*>(widget);
+    const FittedCaption fitted = FitCaption(label->text(), label->font(), label->contentsRect(),
+                                            label->wordWrap(), label->rect());
+    label->SetLift(fitted.lift);
+    if (fitted.font != label->font()) label->setFont(fitted.font);
   }
   if (object.type == ObjectType::kTextBox) {
     // A text wider than its box is offered whole in the box's tooltip.
