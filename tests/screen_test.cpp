@@ -249,6 +249,26 @@ TEST(Screen, ListColumnsCountedInBlanksLineUp) {
   }
 }
 
+// A row box emptied by CLEAR or by a refused RUN has nothing to scroll: its
+// scroll bar is back at rest, as the desktop's boxes show an empty text.
+TEST(Screen, AnEmptiedRowBoxHasNothingToScroll) {
+  FormHost host(Tool("binomrow"),
+                {.message = [](const std::string&, const std::string&) {}, .end = nullptr});
+  auto* box = static_cast<QTextEdit*>(host.TheForm().Find("txtDisp")->Widget());
+  for (const char* empty : {"Command1", "cmdGo"}) {
+    SCOPED_TRACE(empty);
+    host.Type("txtRow", "20");
+    host.Click("cmdGo");
+    QCoreApplication::processEvents();
+    ASSERT_GT(box->horizontalScrollBar()->maximum(), 0) << "row 20 is wider than the box";
+    host.Type("txtRow", "-3");  // refused by RUN, which empties the row first
+    host.Click(empty);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box->toPlainText(), "");
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+  }
+}
+
 // rootratio prints its quotients at column 50: every digit stays clear of
 // the buttons at the right of the form.
 TEST(Screen, RootratioQuotientsStayClearOfTheButtons) {
