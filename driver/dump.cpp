@@ -20,10 +20,12 @@
 
 #include "forms/accessibility.h"
 #include "forms/appearance.h"
+#include "forms/caption_label.h"
 #include "forms/form.h"
 #include "forms/live_form.h"
 #include "forms/surface_widget.h"
 #include "forms/units.h"
+#include "forms/whole_text.h"
 
 namespace toolbox {
 namespace {
@@ -133,11 +135,11 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
 
   switch (object.type) {
     case ObjectType::kLabel: {
-      const auto* label = static_cast<const QLabel*>(widget);
+      const auto* label = static_cast<const detail::CaptionLabel*>(widget);
       json["caption"] = label->text();
       json["alignment"] = object.alignment;
-      json["clipped"] = detail::CaptionClipped(label->text(), label->font(), label->contentsRect(),
-                                               label->wordWrap());
+      json["clipped"] = detail::CaptionClipped(label->text(), label->font(), label->CaptionArea(),
+                                               label->wordWrap(), label->rect());
       break;
     }
     case ObjectType::kTextBox: {
@@ -147,6 +149,10 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
       json["multiLine"] = object.multiLine;
       json["scrollBars"] = object.scrollBars;
       json["firstShown"] = FirstShown(box);
+      // Whether some of the text lies beyond the box's edges, and the tip
+      // that then offers it whole.
+      json["clipped"] = detail::HidesText(widget);
+      json["toolTip"] = widget->toolTip();
       break;
     }
     case ObjectType::kListBox: {

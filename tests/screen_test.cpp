@@ -3,19 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -102,6 +107,166 @@ TEST(Screen, ANewRowShowsFromItsStartAfterScrolling) {
   host.Type("txtRow", "49");
   host.Click("cmdGo");
   EXPECT_EQ(FirstShown(host, "txtDisp"), 0);
+}
+
+// The tip a box shows when the pointer rests on it, or "" for none.
+QString TipOnHover(QWidget* box) {
+  QToolTip::hideText();
+  const QPoint at = box->rect().center();
+  QHelpEvent hover(QEvent::ToolTip, at, box->mapToGlobal(at));
+  QApplication::sendEvent(box, &hover);
+  // A box without a tip lets the event pass.
+  return hover.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// exprem's result box is narrower than " 94906264": resting the pointer on
+// it shows the whole result, and a screen reader reads it whole; a result
+// that fits has no tip.
+TEST(Screen, ABoxTooNarrowForItsTextShowsItWholeOnHover) {
+  FormHost host(Tool("exprem"), {});
+  QWidget* result = host.TheForm().Find("Text3")->Widget();
+  host.Type("Text1", "94906264");
+  host.Type("Text2", "1");
+  host.Type("Text4", "94906265");
+  host.Click("Command1");
+  EXPECT_EQ(TipOnHover(result), " 94906264");
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(result);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->text(QAccessible::Value), " 94906264");
+  host.Type("Text1", "2");
+  host.Type("Text2", "10");
+  host.Type("Text4", "1000");
+  host.Click("Command1");
+  EXPECT_EQ(TipOnHover(result), "");
+  QToolTip::hideText();
+}
+
+// In every tool, a one-line box holding more digits than it can show offers
+// them in its tooltip, typed or set by a handler, and a box that shows its
+// whole text offers none. A multi-line box offers a text that runs past its
+// edges, unless its scroll bars reach the rest.
+TEST(Screen, EveryBoxOffersATextWiderThanItself) {
+  const std::string wide(200, '7');
+  std::string words;
+  for (int i = 0; i < 60; ++i) words += "WORDS ";
+  int boxes = 0;
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.definition == nullptr) continue;
+    FormHost host(*entry.definition, {});
+    for (const ObjectDescription& object : entry.definition->form.objects) {
+      if (object.type != ObjectType::kTextBox) continue;
+      auto& box = host.TheForm().Get<TextBox>(object.name);
+      if (object.multiLine) {
+        box.SetText(words);
+        EXPECT_EQ(box.Widget()->toolTip().toStdString(), object.scrollBars == 0 ? words : "")
+            << entry.name << " " << object.name;
+        box.SetText("");
+        EXPECT_EQ(box.Widget()->toolTip(), "") << entry.name << " " << object.name;
+        continue;
+      }
+      box.SetText(wide);
+      EXPECT_EQ(box.Widget()->toolTip().toStdString(), wide) << entry.name << " " << object.name;
+      host.Type(object.name, "1");
+      EXPECT_EQ(box.Widget()->toolTip(), "") << entry.name << " " << object.name;
+      host.Type(object.name, wide);
+      EXPECT_EQ(box.Widget()->toolTip().toStdString(), wide) << entry.name << " " << object.name;
+      ++boxes;
+    }
+  }
+  EXPECT_GT(boxes, 27);
+}
+
+// The ink of one row of a list, in runs parted by at least `gap` empty
+// columns: the centre of each run, its columns weighted by how far their
+// pixels lie from the background.
+std::vector<double> RunCentres(const QImage& image, QRgb background, int top, int bottom, int gap) {
+  std::vector<double> weights(image.width(), 0);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      weights[x] += std::abs(qRed(pixel) - qRed(background)) +
+                    std::abs(qGreen(pixel) - qGreen(background)) +
+                    std::abs(qBlue(pixel) - qBlue(background));
+    }
+  }
+  std::vector<double> centres;
+  double sum = 0, moment = 0;
+  int blank = gap;
+  for (int x = 0; x <= image.width(); ++x) {
+    const bool ink = x < image.width() && weights[x] > 0;
+    if (!ink) {
+      if (++blank == gap && sum > 0) {
+        centres.push_back(moment / sum);
+        sum = moment = 0;
+      }
+      continue;
+    }
+    blank = 0;
+    sum += weights[x];
+    moment += weights[x] * x;
+  }
+  return centres;
+}
+
+// Lines that count their blanks to stand in columns (two blanks for every
+// digit the number before them lacks) line up as the forms' own face set
+// them: ladderroot's equals signs, and fortyone's verdicts after numbers of
+// as many digits, stand in one column whatever digits come before them,
+// "11" among them.
+TEST(Screen, ListColumnsCountedInBlanksLineUp) {
+  struct Case {
+    const char* tool;
+    std::vector<std::pair<const char*, const char*>> typed;
+    int run;                // which run of ink forms the column
+    int firstRow, lastRow;  // the rows that share it
+  };
+  const Case cases[] = {
+      {"ladderroot", {{"Text1", "94"}}, 1, 0, 16},
+      {"fortyone", {{"Text1", "1"}, {"Text2", "40"}}, 2, 9, 26},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    FormHost host(Tool(c.tool), {});
+    for (const auto& [box, text] : c.typed) host.Type(box, text);
+    host.Click("Command1");
+    auto* list = static_cast<QListView*>(host.TheForm().Find("List1")->Widget());
+    const QImage image = Grab(list->viewport());
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    const qreal scale = image.devicePixelRatio();
+    const int gap =
+        static_cast<int>(QFontMetricsF(list->font()).horizontalAdvance(' ') * 3 * scale);
+    double least = 1e9, most = -1e9;
+    for (int row = c.firstRow; row <= c.lastRow; ++row) {
+      const QRect place = list->visualRect(list->model()->index(row, 0));
+      ASSERT_LE((place.bottom() + 1) * scale, image.height()) << "row " << row << " is not shown";
+      const std::vector<double> runs =
+          RunCentres(image, background, place.top() * scale, (place.bottom() + 1) * scale, gap);
+      ASSERT_GT(runs.size(), static_cast<std::size_t>(c.run)) << "row " << row;
+      least = std::min(least, runs[c.run]);
+      most = std::max(most, runs[c.run]);
+    }
+    EXPECT_LT((most - least) / scale, 0.3) << "the column spreads over " << least << " to " << most;
+  }
+}
+
+// A row box emptied by CLEAR or by a refused RUN has nothing to scroll: its
+// scroll bar is back at rest, as the desktop's boxes show an empty text.
+TEST(Screen, AnEmptiedRowBoxHasNothingToScroll) {
+  FormHost host(Tool("binomrow"),
+                {.message = [](const std::string&, const std::string&) {}, .end = nullptr});
+  auto* box = static_cast<QTextEdit*>(host.TheForm().Find("txtDisp")->Widget());
+  for (const char* empty : {"Command1", "cmdGo"}) {
+    SCOPED_TRACE(empty);
+    host.Type("txtRow", "20");
+    host.Click("cmdGo");
+    QCoreApplication::processEvents();
+    ASSERT_GT(box->horizontalScrollBar()->maximum(), 0) << "row 20 is wider than the box";
+    host.Type("txtRow", "-3");  // refused by RUN, which empties the row first
+    host.Click(empty);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box->toPlainText(), "");
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+  }
 }
 
 // rootratio prints its quotients at column 50: every digit stays clear of
@@ -204,39 +369,74 @@ TEST(Screen, TheWheelOverCirclemetersDigitsScrollsThem) {
   EXPECT_LT(picture.Top(), topBefore) << "the digits move up";
 }
 
-// A message box is as wide as its whole title, its OK button shows its
-// word alone, and its text starts at the margin, with no room kept for an
-// icon.
-TEST(Screen, MessageBoxesFitTheirTitleWithoutIcons) {
-  const auto live = detail::StartProgram(Tool("circlemeter"));
-  live->TheForm().Get<TextBox>("Text1").SetText("0");
-  std::optional<int> width, titleWidth, textLeft, margin;
+// What a message box showed: its width, its title's, where its text
+// starts and how wide it is against how wide it needs, and the OK button.
+struct Shown {
+  int width = 0, titleWidth = 0, textLeft = -1, margin = 0, textWidth = 0, textNeeds = 0;
   bool okIcon = true;
+};
+
+// Opens the message box that `open` brings up in a running program and
+// reads it.
+std::optional<Shown> MessageBoxOf(const char* tool,
+                                  const std::function<void(detail::LiveForm&)>& open) {
+  const auto live = detail::StartProgram(Tool(tool));
+  std::optional<Shown> seen;
   QTimer poll;
   poll.setInterval(10);
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (shown == nullptr) return;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
     poll.stop();
-    QFont bold = shown->font();
+    Shown shown;
+    QFont bold = box->font();
     bold.setBold(true);
-    width = shown->width();
-    titleWidth = QFontMetrics(bold).horizontalAdvance(shown->windowTitle());
-    if (auto* label = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-      textLeft = label->x();
-    margin = shown->layout()->contentsMargins().left();
-    okIcon = shown->button(QMessageBox::Ok) == nullptr ||
-             !shown->button(QMessageBox::Ok)->icon().isNull();
-    shown->done(0);
+    shown.width = box->width();
+    shown.titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      shown.textLeft = label->x();
+      shown.textWidth = label->width();
+      shown.textNeeds = label->sizeHint().width();
+    }
+    shown.margin = box->layout()->contentsMargins().left();
+    shown.okIcon =
+        box->button(QMessageBox::Ok) == nullptr || !box->button(QMessageBox::Ok)->icon().isNull();
+    seen = shown;
+    box->done(0);
   });
   poll.start();
-  static_cast<QPushButton*>(live->TheForm().Find("Command1")->Widget())->click();
+  open(*live);
   poll.stop();
-  ASSERT_TRUE(width.has_value()) << "no message box";
-  EXPECT_GT(*width, *titleWidth);
-  EXPECT_FALSE(okIcon);
-  ASSERT_TRUE(textLeft.has_value());
-  EXPECT_EQ(*textLeft, *margin);
+  return seen;
+}
+
+// A message box is as wide as its whole title and as its whole text, its
+// OK button shows its word alone, and its text starts at the margin, with
+// no room kept for an icon: circlemeter's title is longer than its message,
+// sqrootmod's message and binomrow's About text longer than their titles.
+TEST(Screen, MessageBoxesShowTheirWholeTitleAndTextWithoutIcons) {
+  using Typed = std::vector<std::pair<const char*, const char*>>;
+  const auto clickRun = [](Typed typed, const char* run) {
+    return [=](detail::LiveForm& live) {
+      for (const auto& [box, text] : typed) live.TheForm().Get<TextBox>(box).SetText(text);
+      static_cast<QPushButton*>(live.TheForm().Find(run)->Widget())->click();
+    };
+  };
+  const std::pair<const char*, std::function<void(detail::LiveForm&)>> boxes[] = {
+      {"circlemeter", clickRun({{"Text1", "0"}}, "Command1")},
+      {"sqrootmod", clickRun({{"Text1", "2"}, {"Text2", "15"}}, "Command2")},
+      {"binomrow",
+       [](detail::LiveForm& live) { live.TheForm().Menu("mnuAbout").Action()->trigger(); }},
+  };
+  for (const auto& [tool, open] : boxes) {
+    SCOPED_TRACE(tool);
+    const std::optional<Shown> shown = MessageBoxOf(tool, open);
+    ASSERT_TRUE(shown.has_value()) << "no message box";
+    EXPECT_GT(shown->width, shown->titleWidth);
+    EXPECT_GE(shown->textWidth, shown->textNeeds) << "the text is cut";
+    EXPECT_FALSE(shown->okIcon);
+    EXPECT_EQ(shown->textLeft, shown->margin);
+  }
 }
 
 // No label's or button's caption is cut in any of the forms, as they open.
@@ -254,6 +454,43 @@ TEST(Screen, EveryCaptionShowsWhole) {
           << control["caption"].toString().toStdString() << "\"";
     }
   }
+}
+
+// No label's letters are cut by its edges, in any form: drawn in a label
+// grown beyond its place (taller, and wider where it is a line set from
+// the left), at one and at two pixels to a point,
+// the caption leaves no ink outside the place the table gives it. A
+// caption whose letters run a pixel below its label stands a pixel higher.
+TEST(Screen, EveryCaptionsInkLiesInsideItsLabel) {
+  int labels = 0;
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.definition == nullptr) continue;
+    FormHost host(*entry.definition, {});
+    for (const ObjectDescription& object : entry.definition->form.objects) {
+      if (object.type != ObjectType::kLabel || object.caption.empty()) continue;
+      auto* label = static_cast<QLabel*>(host.TheForm().Find(object.name)->Widget());
+      const QSize place = label->size();
+      const bool widen = !label->wordWrap() && object.alignment == 0;
+      label->resize(widen ? 2 * place.width() : place.width(), 2 * place.height());
+      const QRgb background = label->palette().color(QPalette::Window).rgb();
+      // At one and at two pixels to a point of the form.
+      for (const int scale : {1, 2}) {
+        QImage image(label->size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        label->render(&image);
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x)
+            outside += (x >= place.width() * scale || y >= place.height() * scale) &&
+                       image.pixel(x, y) != background;
+        EXPECT_EQ(outside, 0) << entry.name << " " << object.name << " \"" << object.caption
+                              << "\" at scale " << scale;
+      }
+      label->resize(place);
+      ++labels;
+    }
+  }
+  EXPECT_GT(labels, 100);
 }
 
 }  // namespace

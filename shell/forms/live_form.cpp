@@ -26,11 +26,13 @@
 #include "forms/accessibility.h"
 #include "forms/appearance.h"
 #include "forms/application.h"
+#include "forms/caption_label.h"
 #include "forms/list_copy.h"
 #include "forms/list_model.h"
 #include "forms/list_view.h"
 #include "forms/surface_widget.h"
 #include "forms/units.h"
+#include "forms/whole_text.h"
 
 namespace toolbox::detail {
 namespace {
@@ -250,7 +252,7 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
 
   switch (object.type) {
     case ObjectType::kLabel: {
-      auto* label = new QLabel(caption, parent);
+      auto* label = new CaptionLabel(caption, parent);
       label->setTextFormat(Qt::PlainText);
       // Words wrap only in a label tall enough for a second line: in a
       // one-line label a caption a pixel too wide for the stand-in font
@@ -402,6 +404,16 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
     plain.setStyleStrategy(QFont::PreferNoShaping);
     widget->setFont(plain);
   }
+  if (object.type == ObjectType::kListBox) {
+    // A list's lines form their columns by counting characters: digits of
+    // one width and blanks of half of it, as the forms' own face sets them.
+    // That face, like the desktop's list boxes, sets no pair of characters
+    // closer than the two alone; kerning would pull a column in behind
+    // every "11".
+    QFont unkerned = font;
+    unkerned.setKerning(false);
+    widget->setFont(unkerned);
+  }
   if (object.linesByBlanks) {
     // The runs of blanks were counted out in the original face, which sets
     // text about a tenth wider than its stand-in: laid out as wide, the
@@ -421,12 +433,17 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
   if (object.type == ObjectType::kLabel) {
     // A caption that the stand-in face sets a little too wide for its label
     // (the credit lines carry the suite's longer name) is set a little
-    // tighter, so that all of it shows in the label's own place.
-    auto* label = static_cast<QLabel*>(widget);
-    label->setFont(
-        FittingFont(label->text(), label->font(), label->contentsRect(), label->wordWrap()));
+    // tighter, so that all of it shows in the label's own place; one whose
+    // letters run a pixel below its label is raised by that much instead.
+    auto* label = static_cast<CaptionLabel*>(widget);
+    const FittedCaption fitted = FitCaption(label->text(), label->font(), label->contentsRect(),
+                                            label->wordWrap(), label->rect());
+    label->SetLift(fitted.lift);
+    if (fitted.font != label->font()) label->setFont(fitted.font);
   }
   if (object.type == ObjectType::kTextBox) {
+    // A text wider than its box is offered whole in the box's tooltip.
+    OfferWholeText(widget);
     // In its place and font, so that its first text is laid out once.
     auto& box = form_->Get<toolbox::TextBox>(object.name);
     box.SetAlignment(object.alignment);

@@ -47,13 +47,22 @@ void ShowMessage(std::string_view text) {
   DropIconColumn(box);
   // The OK button carries its word only, whatever the icon theme offers.
   box.button(QMessageBox::Ok)->setIcon(QIcon());
-  // The box is wide enough for its whole title, however short its text.
+  // The box is wide enough for its whole title, however short its text: a
+  // strut as wide as the title stands in a row of its own under the text.
+  // The text keeps the width it needs, so a text longer than the title
+  // shows whole too.
   QFont titleFont = box.font();
   titleFont.setBold(true);
   const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarRoom;
-  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-    const QMargins margins = box.layout()->contentsMargins();
-    label->setMinimumWidth(titleWidth - margins.left() - margins.right());
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (grid != nullptr && label != nullptr && grid->indexOf(label) >= 0) {
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(titleWidth - margins.left() - margins.right(), 0,
+                                  QSizePolicy::Fixed, QSizePolicy::Fixed),
+                  grid->rowCount(), column, 1, columns);
   }
   box.exec();
 }

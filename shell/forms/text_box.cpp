@@ -56,6 +56,26 @@ int LayoutWidth(const QTextEdit* edit, const QString& text) {
   return std::max(edit->viewport()->width(), static_cast<int>(std::ceil(longest + margins)));
 }
 
+constexpr char kNarrowDue[] = "toolboxNarrowDue";
+
+// A box left empty is as wide as its view, so that its scroll bar has
+// nothing to scroll. It is narrowed once the handler has ended and only if
+// it is still empty then: a RUN that empties the box before it writes the
+// row keeps the width, which the row would only set again.
+void NarrowOnceEmpty(QTextEdit* edit) {
+  if (edit->property(kNarrowDue).toBool()) return;
+  edit->setProperty(kNarrowDue, true);
+  QMetaObject::invokeMethod(
+      edit,
+      [edit] {
+        edit->setProperty(kNarrowDue, false);
+        const int width = edit->viewport()->width();
+        if (edit->document()->isEmpty() && edit->lineWrapColumnOrWidth() != width)
+          edit->setLineWrapColumnOrWidth(width);
+      },
+      Qt::QueuedConnection);
+}
+
 }  // namespace
 
 std::string TextBox::Text() const {
@@ -76,10 +96,10 @@ void TextBox::SetText(std::string_view text) {
   // empty, and the alignment comes from the document's default option.
   auto* edit = static_cast<QTextEdit*>(Widget());
   const QString shown = ToQt(text).replace("\r\n", "\n");
-  // An empty box keeps its width: nothing in it stands anywhere.
-  if (edit->lineWrapMode() == QTextEdit::FixedPixelWidth && !shown.isEmpty()) {
-    const int width = LayoutWidth(edit, shown);
-    if (width != edit->lineWrapColumnOrWidth()) {
+  if (edit->lineWrapMode() == QTextEdit::FixedPixelWidth) {
+    if (shown.isEmpty()) {
+      NarrowOnceEmpty(edit);
+    } else if (const int width = LayoutWidth(edit, shown); width != edit->lineWrapColumnOrWidth()) {
       edit->document()->clear();
       edit->setLineWrapColumnOrWidth(width);
     }
