@@ -1,5 +1,6 @@
 #include "driver/host.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -125,7 +126,12 @@ std::string FormHost::Dump() const { return DumpForm(*live_); }
 void FormHost::Dump(std::ostream& out) const { DumpForm(*live_, out); }
 
 void FormHost::Shot(const std::string& file) const {
-  QCoreApplication::processEvents();
+  // What the step posted is done first (a list's rows announced, then its
+  // layout and scroll bars), so the picture shows what a screen would.
+  for (int pass = 0; pass < 100; ++pass) {
+    QCoreApplication::sendPostedEvents();
+    if (!QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) break;
+  }
   const QPixmap pixels = live_->Client()->grab();
   if (!pixels.save(QString::fromStdString(file), "PNG")) throw HostError("cannot write " + file);
 }

@@ -494,3 +494,23 @@ TEST(Screen, EveryCaptionsInkLiesInsideItsLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shot taken right after a click shows what the screen shows once the
+// click's work is drawn: sqremain's residues, in columns, with the scroll
+// bars of their lists.
+TEST(Screen, AShotShowsTheFormAsItSettles) {
+  FormHost host(Tool("sqremain"),
+                {.message = [](const std::string&, const std::string&) {}, .end = nullptr});
+  host.Type("Text1", "9973");
+  host.Click("Command2");
+  const std::string early = testing::TempDir() + "settles_early.png";
+  const std::string late = testing::TempDir() + "settles_late.png";
+  host.Shot(early);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  host.Shot(late);
+  EXPECT_EQ(QImage(QString::fromStdString(early)), QImage(QString::fromStdString(late)));
+}
+
+}  // namespace
