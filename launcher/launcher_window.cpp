@@ -115,8 +115,6 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
   setTabOrder(filter_, list_);
   setTabOrder(list_, start_);
 
-  BuildList();
-
   filter_->installEventFilter(this);
   list_->installEventFilter(this);
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -132,9 +130,22 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
   auto* quit = new QShortcut(QKeySequence::Quit, this);
   connect(quit, &QShortcut::activated, this, &QWidget::close);
 
-  ChooseFirstShown();
   filter_->setFocus();
+  // Measured on the catalogue, not on the rows, which are made once the
+  // window is shown (setVisible).
   resize(std::max(900, SizeColumns()), 640);
+}
+
+void LauncherWindow::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  // The window is mapped now, and the window manager frames and places it
+  // before it is first painted: meanwhile the rows are made and their glyphs
+  // rendered, so that the first paint shows the whole list and only draws.
+  if (visible && list_->topLevelItemCount() == 0) {
+    BuildList();
+    ChooseFirstShown();
+    cells_->RenderGlyphs();
+  }
 }
 
 bool LauncherWindow::event(QEvent* event) {

@@ -44,6 +44,9 @@ class LauncherWindow : public QWidget {
   // The name of the chosen program, or an empty text.
   QString ChosenProgram() const;
 
+  // Showing the window the first time fills the list.
+  void setVisible(bool visible) override;
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

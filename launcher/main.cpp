@@ -1,8 +1,10 @@
 // number-theory-toolbox: one window that lists the programs of the toolbox
 // and starts them.
 #include <QApplication>
+#include <QDBusConnection>
 #include <iostream>
 #include <optional>
+#include <thread>
 
 #include "catalogue/catalogue_list.h"
 #include "launcher/command_line.h"
@@ -17,9 +19,20 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("number-theory-toolbox");
   QGuiApplication::setDesktopFileName("org.numbertheorytoolbox.toolbox");
+  // On X11 and Wayland, Qt's accessibility bridge connects to the session
+  // bus when the first widget is made, and waits for it: without a bus that
+  // means starting dbus-launch, milliseconds before the window could show.
+  // Connected on a thread meanwhile, the bridge finds the connection made.
+  std::thread bus;
+  const QString platform = QGuiApplication::platformName();
+  if (platform == "xcb" || platform.startsWith("wayland")) {
+    bus = std::thread([] { QDBusConnection::sessionBus(); });
+  }
   LauncherWindow window(toolbox::Programs(),
                         ProgramLocator::ForLauncherIn(QCoreApplication::applicationDirPath()),
                         StartDetached);
   window.show();
-  return app.exec();
+  const int status = app.exec();
+  if (bus.joinable()) bus.join();
+  return status;
 }

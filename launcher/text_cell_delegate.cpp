@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
@@ -25,6 +26,17 @@ const QStaticText& TextCellDelegate::Layout(const QString& text, const QFont& fo
 
 int TextCellDelegate::TextWidth(const QString& text, const QFont& font) const {
   return static_cast<int>(std::ceil(Layout(text, font).size().width()));
+}
+
+void TextCellDelegate::RenderGlyphs() const {
+  // The glyph cache belongs to the font, whatever the device: a pixel is
+  // enough, as the glyphs are rendered before they are clipped.
+  QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&scratch);
+  for (const Layouts& layouts : layouts_) {
+    painter.setFont(layouts.font);
+    for (const QStaticText& layout : layouts.texts) painter.drawStaticText(QPointF(), layout);
+  }
 }
 
 void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

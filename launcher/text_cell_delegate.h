@@ -20,6 +20,10 @@ class TextCellDelegate : public QStyledItemDelegate {
   // The width TEXT takes in FONT, from the layout that the cell draws.
   int TextWidth(const QString& text, const QFont& font) const;
 
+  // Draws every text laid out so far once, out of sight, so that their
+  // glyphs are rendered and cached before the list's first paint.
+  void RenderGlyphs() const;
+
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
 

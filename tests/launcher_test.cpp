@@ -318,6 +318,22 @@ TEST_F(LauncherWindowTest, ListsEveryProgramUnderItsSubject) {
   EXPECT_EQ(window_->ShownPrograms().size(), static_cast<qsizetype>(Programs().size()));
 }
 
+// The rows are made when the window is first shown: showing it again (after
+// a minimise, say) keeps them once each, with the filter and the choice.
+TEST_F(LauncherWindowTest, ShowingAgainKeepsTheListAsItWas) {
+  Type("mod");
+  Press(Qt::Key_Down);
+  const QStringList shown = window_->ShownPrograms();
+  const QString chosen = window_->ChosenProgram();
+  window_->hide();
+  window_->show();
+  EXPECT_EQ(window_->ProgramList()->topLevelItemCount(), static_cast<int>(Subjects().size()));
+  EXPECT_EQ(window_->ShownPrograms(), shown);
+  EXPECT_EQ(window_->ChosenProgram(), chosen);
+  Filter()->clear();
+  EXPECT_EQ(window_->ShownPrograms().size(), static_cast<qsizetype>(Programs().size()));
+}
+
 TEST_F(LauncherWindowTest, FilterHasTheFocusAndNarrowsAsOneTypes) {
   EXPECT_EQ(QApplication::focusWidget(), Filter());
   Type("p");
