@@ -205,7 +205,7 @@ set(CPACK_RPM_PACKAGE_LICENSE "${TOOLBOX_LICENCE}")
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
 set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans)")
 # CPack has no variable for a weak dependency stronger than Suggests; the
-# spec's header takes the tag as it is (Fedora's name for Qt's plugin). No
+# RPM's header takes the tag as it is (Fedora's name for Qt's plugin). No
 # build-id links: the package ships no debugging symbols to find by them.
 set(CPACK_RPM_SPEC_MORE_DEFINE "Recommends: qt6-qtwayland\n%define _build_id_links none")
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
