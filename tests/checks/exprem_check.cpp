@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "oracles/exprem.h"
+#include "oracles/typed_number.h"
 #include "probe.h"
 
 namespace {
 
 using toolbox::testing::ExactDigits;
+using toolbox::testing::RandomDigits;
 using toolbox::testing::exprem::PowerRemainder;
 using toolbox::testing::exprem::RepeatedProduct;
 
@@ -89,13 +91,6 @@ TEST_F(ExpremAgainstOracle, OperandsAtTheEdges) {
   }
 }
 
-std::string RandomDigits(std::mt19937_64& random, std::size_t size) {
-  std::uniform_int_distribution<int> digit(0, 9);
-  std::string digits(1, char('1' + digit(random) % 9));
-  while (digits.size() < size) digits += char('0' + digit(random));
-  return digits;
-}
-
 // 300- and 1000-digit texts that no double holds: each is taken as typed.
 TEST_F(ExpremAgainstOracle, ThreeHundredAndThousandDigitTexts) {
   std::mt19937_64 random(1000003);
@@ -129,49 +124,13 @@ class ExpremTypedTexts : public ::testing::Test {
 };
 
 TEST_F(ExpremTypedTexts, EveryFormOfNumberInEveryBox) {
-  const std::vector<std::string> texts = {"7",
-                                          " 12",
-                                          "+3",
-                                          "\t\r\n 5",
-                                          "12abc",
-                                          "1.5E3",
-                                          "25E-1",
-                                          "2.0",
-                                          "7.",
-                                          ".7E1",
-                                          "1e+3",
-                                          "1E-0",
-                                          "1E",
-                                          "1E+",
-                                          "3E-",
-                                          "1D5",
-                                          "&H10",
-                                          "-0",
-                                          "0",
-                                          "-4",
-                                          "2.5",
-                                          "0.5E1",
-                                          "abc",
-                                          "",
-                                          "12345678901234567.5",
-                                          "12345678901234567.0",
-                                          "1.0000000000000000000001",
-                                          "1E309",
-                                          "100000000000000000000E-20",
-                                          "1" + std::string(30, '0'),
-                                          "0000000000000000000000013",
-                                          "1E999",
-                                          "1E1000",
-                                          std::string(1000, '9'),
-                                          std::string(1001, '9'),
-                                          "1" + std::string(1200, '0') + "E-300",
-                                          "9" + std::string(998, '0') + ".00000",
-                                          "1E-400",
-                                          "1E99999999999999999999",
-                                          "-1E999",
-                                          "4E-324",
-                                          "9007199254740993",
-                                          "99999999999999999999"};
+  std::vector<std::string> texts = toolbox::testing::TypedForms();
+  texts.insert(
+      texts.end(),
+      {"1E-0", "3E-", "0.5E1", "12345678901234567.0", "1.0000000000000000000001",
+       "100000000000000000000E-20", "1" + std::string(30, '0'), "0000000000000000000000013",
+       "1" + std::string(1200, '0') + "E-300", "9" + std::string(998, '0') + ".00000", "-1E999",
+       "4E-324", "99999999999999999999"});
   std::mt19937_64 random(20100310);
   std::uniform_int_distribution<std::size_t> pick(0, texts.size() - 1);
   std::string shown = probe_.Text("Text3");

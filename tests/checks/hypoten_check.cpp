@@ -19,11 +19,13 @@
 #include "forms/form.h"
 #include "oracles/exact_digits.h"
 #include "oracles/hypoten.h"
+#include "oracles/typed_number.h"
 #include "probe.h"
 
 namespace {
 
 using toolbox::testing::ExactDigits;
+using toolbox::testing::RandomDigits;
 using toolbox::testing::hypoten::EuclidTriple;
 using toolbox::testing::hypoten::IsPythagorean;
 using toolbox::testing::hypoten::Line;
@@ -101,13 +103,6 @@ TEST_F(HypotenAgainstDecimalArithmetic, WholeDoublesOfEverySize) {
   }
 }
 
-std::string RandomDigits(std::mt19937_64& random, std::size_t size) {
-  std::uniform_int_distribution<int> digit(0, 9);
-  std::string digits(1, char('1' + digit(random) % 9));
-  while (digits.size() < size) digits += char('0' + digit(random));
-  return digits;
-}
-
 // An M of up to 1000 digits is taken as typed; 10^154, which no double holds,
 // gives the digits of 10^308 + 1 and not those of the nearest double.
 TEST_F(HypotenAgainstDecimalArithmetic, ThreeHundredAndThousandDigitTexts) {
@@ -135,42 +130,9 @@ TEST_F(HypotenAgainstDecimalArithmetic, ThreeHundredAndThousandDigitTexts) {
 
 TEST(HypotenTypedTexts, EveryFormOfNumberInBothBoxes) {
   toolbox::testing::Probe probe("hypoten");
-  const std::vector<std::string> texts = {"7",
-                                          " 12",
-                                          "+3",
-                                          "\t\r\n 5",
-                                          "12abc",
-                                          "1.5E3",
-                                          "25E-1",
-                                          "2.0",
-                                          "7.",
-                                          ".7E1",
-                                          "1e+3",
-                                          "1E",
-                                          "1E+",
-                                          "1D5",
-                                          "&H10",
-                                          "-0",
-                                          "0",
-                                          "-4",
-                                          "2.5",
-                                          "4.99999999999999999999",
-                                          "5",
-                                          "abc",
-                                          "",
-                                          "12345678901234567.5",
-                                          "12345678901234567",
-                                          "12345678901234568",
-                                          "1E154",
-                                          "1E309",
-                                          "1E999",
-                                          "1E1000",
-                                          std::string(1000, '9'),
-                                          std::string(1001, '9'),
-                                          "1E-400",
-                                          "1E99999999999999999999",
-                                          "9007199254740993",
-                                          "9007199254740992"};
+  std::vector<std::string> texts = toolbox::testing::TypedForms();
+  texts.insert(texts.end(), {"4.99999999999999999999", "5", "12345678901234567",
+                             "12345678901234568", "1E154", "9007199254740992"});
   std::mt19937_64 random(20100329);
   std::uniform_int_distribution<std::size_t> pick(0, texts.size() - 1);
   for (int run = 0; run < 1500; ++run) {

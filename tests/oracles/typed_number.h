@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "oracles/exact_digits.h"
 
@@ -81,5 +83,50 @@ class TypedNumber {
  private:
   mpq_t value_;
 };
+
+// Texts of every form a typed number takes, for the checks of the tools that
+// read their inputs exactly: blanks, signs, points, exponents and their
+// broken forms, prefixes of letters, numbers past 2^53 and past a double, and
+// the bound of 1000 digits on either side. Each check adds its tool's own.
+inline std::vector<std::string> TypedForms() {
+  return {"7",
+          " 12",
+          "+3",
+          "\t\r\n 5",
+          "12abc",
+          "1.5E3",
+          "25E-1",
+          "2.0",
+          "7.",
+          ".7E1",
+          "1e+3",
+          "1E",
+          "1E+",
+          "1D5",
+          "&H10",
+          "-0",
+          "0",
+          "-4",
+          "2.5",
+          "abc",
+          "",
+          "12345678901234567.5",
+          "1E309",
+          "1E999",
+          "1E1000",
+          std::string(1000, '9'),
+          std::string(1001, '9'),
+          "1E-400",
+          "1E99999999999999999999",
+          "9007199254740993"};
+}
+
+// `size` random digits, the first not 0.
+inline std::string RandomDigits(std::mt19937_64& random, std::size_t size) {
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::string digits(1, char('1' + digit(random) % 9));
+  while (digits.size() < size) digits += char('0' + digit(random));
+  return digits;
+}
 
 }  // namespace toolbox::testing
