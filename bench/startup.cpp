@@ -7,8 +7,9 @@
 //
 // Each start is a fresh process with the first-paint probe preloaded
 // (first_paint_probe.cpp), which prints the clock after the first paint and
-// ends the program. The starts are interleaved, one of each in turn, so that
-// the machine's load weighs on all of them alike. By default the launcher
+// ends the program. The starts are interleaved, one of each in turn, and a
+// ratio is taken within each round, so that the machine's load and its drift
+// weigh on all of them alike. By default the launcher
 // and test are measured; --all measures the launcher and all 27 programs and
 // adds their median. The platform is the caller's (QT_QPA_PLATFORM, or
 // offscreen when none is set).
@@ -84,7 +85,8 @@ double Median(std::vector<double> values) {
 
 struct Subject {
   std::string name, path;
-  std::vector<double> wall, cpu;
+  std::vector<double> wall, cpu;              // one per start
+  std::vector<double> wall_ratio, cpu_ratio;  // against the same round's one button
 };
 
 }  // namespace
@@ -117,24 +119,28 @@ int main(int argc, char** argv) {
 
   // The yardsticks first, then the launcher; the programs follow from kPrograms.
   enum { kOneButton, kTextFloor, kLauncher, kPrograms };
-  std::vector<Subject> subjects = {
-      {"one button", ONE_BUTTON, {}, {}},
-      {"launcher's texts alone", TEXT_FLOOR, {}, {}},
-      {"number-theory-toolbox", BIN_DIR "/number-theory-toolbox", {}, {}}};
-  for (const std::string& name : names) subjects.push_back({name, BIN_DIR "/" + name, {}, {}});
+  std::vector<Subject> subjects = {{"one button", ONE_BUTTON},
+                                   {"launcher's texts alone", TEXT_FLOOR},
+                                   {"number-theory-toolbox", BIN_DIR "/number-theory-toolbox"}};
+  for (const std::string& name : names) subjects.push_back({name, BIN_DIR "/" + name});
   for (Subject& subject : subjects) StartOnce(subject.path);  // warms the file cache
+  // Each ratio is the median of the ratios of one round: a start against the
+  // one-button start of the same round, so that the machine's drift from
+  // round to round weighs on neither side.
   for (int r = 0; r < runs; ++r) {
-    for (Subject& subject : subjects) {
-      const Start start = StartOnce(subject.path);
-      if (start.wall_ms < 0) continue;
-      subject.wall.push_back(start.wall_ms);
-      subject.cpu.push_back(start.cpu_ms);
+    std::vector<Start> round;
+    for (Subject& subject : subjects) round.push_back(StartOnce(subject.path));
+    const Start& yardstick = round[kOneButton];
+    for (std::size_t i = 0; i < subjects.size(); ++i) {
+      if (round[i].wall_ms < 0) continue;
+      subjects[i].wall.push_back(round[i].wall_ms);
+      subjects[i].cpu.push_back(round[i].cpu_ms);
+      if (yardstick.wall_ms <= 0 || yardstick.cpu_ms <= 0) continue;
+      subjects[i].wall_ratio.push_back(round[i].wall_ms / yardstick.wall_ms);
+      subjects[i].cpu_ratio.push_back(round[i].cpu_ms / yardstick.cpu_ms);
     }
   }
 
-  // The processor time is steadier than the wall clock on a busy machine.
-  const double wall_yardstick = Median(subjects[kOneButton].wall);
-  const double cpu_yardstick = Median(subjects[kOneButton].cpu);
   std::printf("first paint, median of %d starts (%s)\n", runs, getenv("QT_QPA_PLATFORM"));
   std::printf("%-24s %10s %8s %10s %8s\n", "program", "wall ms", "ratio", "cpu ms", "ratio");
   std::vector<double> wall_ratios, cpu_ratios;
@@ -144,12 +150,12 @@ int main(int argc, char** argv) {
       std::printf("%-24s %10s\n", subject.name.c_str(), "failed");
       continue;
     }
-    const double wall = Median(subject.wall), cpu = Median(subject.cpu);
-    std::printf("%-24s %10.1f %8.2f %10.1f %8.2f\n", subject.name.c_str(), wall,
-                wall / wall_yardstick, cpu, cpu / cpu_yardstick);
+    const double wall_ratio = Median(subject.wall_ratio), cpu_ratio = Median(subject.cpu_ratio);
+    std::printf("%-24s %10.1f %8.2f %10.1f %8.2f\n", subject.name.c_str(), Median(subject.wall),
+                wall_ratio, Median(subject.cpu), cpu_ratio);
     if (i >= kPrograms) {
-      wall_ratios.push_back(wall / wall_yardstick);
-      cpu_ratios.push_back(cpu / cpu_yardstick);
+      wall_ratios.push_back(wall_ratio);
+      cpu_ratios.push_back(cpu_ratio);
     }
   }
   if (wall_ratios.size() > 1) {
@@ -158,10 +164,10 @@ int main(int argc, char** argv) {
   }
   const Subject& texts = subjects[kTextFloor];
   const Subject& launcher = subjects[kLauncher];
-  if (!texts.wall.empty() && !launcher.wall.empty()) {
+  if (!texts.wall_ratio.empty() && !launcher.wall_ratio.empty()) {
     std::printf("%-24s %10s %8.2f %10s %8.2f\n", "launcher / its texts", "",
-                Median(launcher.wall) / Median(texts.wall), "",
-                Median(launcher.cpu) / Median(texts.cpu));
+                Median(launcher.wall_ratio) / Median(texts.wall_ratio), "",
+                Median(launcher.cpu_ratio) / Median(texts.cpu_ratio));
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "catalogue/catalogue_list.h"
 #include "launcher/command_line.h"
 #include "launcher/launcher_window.h"
+#include "startup/start_ahead.h"
 
 int main(int argc, char** argv) {
   using namespace toolbox::launcher;
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = HandleCommandLine(argc, argv, std::cout, std::cerr)) {
     return *status;
   }
+  toolbox::StartAhead ahead;
   QApplication app(argc, argv);
+  ahead.Ready();
   QApplication::setApplicationName("number-theory-toolbox");
   QGuiApplication::setDesktopFileName("org.numbertheorytoolbox.toolbox");
   // On X11 and Wayland, Qt's accessibility bridge connects to the session

@@ -34,9 +34,9 @@ void RecoverFromOutOfMemory(bool later) {
   });
 }
 
-int& GuardedApplication::OneHeap(int& argc) {
+BeforeQt::BeforeQt() {
   mallopt(M_ARENA_MAX, 1);
-  return argc;
+  ahead_.emplace();
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,26 +1,34 @@
 #pragma once
 
 #include <QApplication>
+#include <optional>
+
+#include "startup/start_ahead.h"
 
 namespace toolbox::detail {
+
+// What every program begins before Qt starts, in this order. Every thread
+// allocates from the one heap: a heap of its own reserves 64 MiB of address
+// space per thread, so under a memory limit a thread of Qt's painting pool
+// could fail to start, and a paint that waits for it would never end. Then
+// the start's work on other threads begins (StartAhead).
+class BeforeQt {
+ protected:
+  BeforeQt();
+
+  std::optional<StartAhead> ahead_;
+};
 
 // The application of every program and of the driver. A failed allocation in
 // any event (a copy, a paint, a scroll, a layout) is treated as one in a
 // click handler: the lists are emptied, which gives back what they held, the
 // user is told, and the program goes on. Another runtime error that escapes
 // an event is reported and ends the program, as one from a handler does.
-class GuardedApplication : public QApplication {
+class GuardedApplication : private BeforeQt, public QApplication {
  public:
-  GuardedApplication(int& argc, char** argv) : QApplication(OneHeap(argc), argv) {}
+  GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) { ahead_->Ready(); }
 
   bool notify(QObject* receiver, QEvent* event) override;
-
- private:
-  // Before Qt starts any thread: every thread allocates from the one heap.
-  // A heap of its own reserves 64 MiB of address space per thread, so under
-  // a memory limit a thread of Qt's painting pool could fail to start, and
-  // a paint that waits for it would never end. Returns argc.
-  static int& OneHeap(int& argc);
 };
 
 // What a failed allocation leaves: every list emptied, then the message.
