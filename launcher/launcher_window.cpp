@@ -1,5 +1,6 @@
 #include "launcher/launcher_window.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -11,6 +12,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
@@ -138,14 +140,33 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
 
 void LauncherWindow::setVisible(bool visible) {
   QWidget::setVisible(visible);
-  // The window is mapped now, and the window manager frames and places it
-  // before it is first painted: meanwhile the rows are made and their glyphs
-  // rendered, so that the first paint shows the whole list and only draws.
-  if (visible && list_->topLevelItemCount() == 0) {
-    BuildList();
-    ChooseFirstShown();
-    cells_->RenderGlyphs();
-  }
+  if (!visible || list_->topLevelItemCount() != 0) return;
+  // The window is mapped now: the rows are made before it is first painted.
+  BuildList();
+  ChooseFirstShown();
+  // A window manager (X11) or compositor (Wayland) frames and places the
+  // window before its first paint: meanwhile the cells' lines are drawn out
+  // of sight, so that the first paint copies them. Elsewhere (offscreen) the
+  // paint would only wait for that work, and draws the glyphs itself.
+  const QString platform = QGuiApplication::platformName();
+  if (platform == "xcb" || platform.startsWith("wayland")) cells_->RenderLines(*list_);
+  if (platform == "xcb") PrepareSurface();
+}
+
+void LauncherWindow::PrepareSurface() {
+  // The window's surface, memory shared with the X server, would be made and
+  // first written by the first paint: made now and filled with the window's
+  // background, it is ready when the window manager is done. The first paint
+  // draws over all of it.
+  QBackingStore* store = backingStore();
+  if (store == nullptr) return;
+  const QRect all = rect();
+  store->resize(all.size());
+  store->beginPaint(all);
+  QPainter painter(store->paintDevice());
+  painter.fillRect(all, palette().window());
+  painter.end();
+  store->endPaint();
 }
 
 bool LauncherWindow::event(QEvent* event) {

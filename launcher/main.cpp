@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   toolbox::StartAhead ahead;
   QApplication app(argc, argv);
   ahead.Ready();
+  toolbox::StartPaintingThreads();  // for the list header's first paint
   QApplication::setApplicationName("number-theory-toolbox");
   QGuiApplication::setDesktopFileName("org.numbertheorytoolbox.toolbox");
   // On X11 and Wayland, Qt's accessibility bridge connects to the session

@@ -1,14 +1,23 @@
 #include "launcher/text_cell_delegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
 
 namespace toolbox::launcher {
+
+namespace {
+
+// Pixels a line keeps beside its text on each side: a glyph may reach a
+// little beyond its advance.
+constexpr int kBleed = 2;
+
+}  // namespace
 
 const QStaticText& TextCellDelegate::Layout(const QString& text, const QFont& font) const {
   auto same = std::find_if(layouts_.begin(), layouts_.end(),
@@ -28,15 +37,91 @@ int TextCellDelegate::TextWidth(const QString& text, const QFont& font) const {
   return static_cast<int>(std::ceil(Layout(text, font).size().width()));
 }
 
-void TextCellDelegate::RenderGlyphs() const {
-  // The glyph cache belongs to the font, whatever the device: a pixel is
-  // enough, as the glyphs are rendered before they are clipped.
-  QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&scratch);
-  for (const Layouts& layouts : layouts_) {
-    painter.setFont(layouts.font);
-    for (const QStaticText& layout : layouts.texts) painter.drawStaticText(QPointF(), layout);
+TextCellDelegate::Cell TextCellDelegate::CellOf(const QStyleOptionViewItem& cell) const {
+  const QWidget* widget = cell.widget;
+  const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                     : (cell.state & QStyle::State_Active) ? QPalette::Normal
+                                                                           : QPalette::Inactive;
+  return {style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget)
+              .adjusted(margin, 0, -margin, 0),
+          cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                        : QPalette::Text),
+          cell.palette.color(group, QPalette::Base)};
+}
+
+void TextCellDelegate::DrawText(QPainter& painter, const QStaticText& layout,
+                                const QRect& area) const {
+  const double top = area.top() + (area.height() - layout.size().height()) / 2;
+  painter.drawStaticText(QPointF(area.left(), top), layout);
+}
+
+const TextCellDelegate::Line* TextCellDelegate::FindLine(const QString& text, const QFont& font,
+                                                         const Cell& cell, qreal ratio) const {
+  const auto lines = lines_.constFind(text);
+  if (lines == lines_.cend()) return nullptr;
+  for (const Line& line : *lines) {
+    if (line.font == font && line.pen == cell.pen && line.background == cell.background &&
+        line.height == cell.area.height() && line.ratio == ratio) {
+      return &line;
+    }
   }
+  return nullptr;
+}
+
+void TextCellDelegate::RenderLines(const QAbstractItemView& view) const {
+  const QAbstractItemModel* model = view.model();
+  if (model == nullptr) return;
+  const qreal ratio = view.devicePixelRatioF();
+  // Every index, as the view's own options describe it for a cell that is
+  // neither chosen nor focused.
+  std::vector<QModelIndex> parents = {QModelIndex()};
+  while (!parents.empty()) {
+    const QModelIndex parent = parents.back();
+    parents.pop_back();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+      if (model->hasChildren(model->index(row, 0, parent))) {
+        parents.push_back(model->index(row, 0, parent));
+      }
+      for (int column = 0; column < model->columnCount(parent); ++column) {
+        const QModelIndex index = model->index(row, column, parent);
+        QStyleOptionViewItem cell;
+        cell.initFrom(view.viewport());
+        cell.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+        cell.widget = &view;
+        cell.font = view.font();
+        cell.rect = view.visualRect(index);
+        initStyleOption(&cell, index);
+        if (cell.text.isEmpty() || cell.rect.isEmpty()) continue;
+        const QString text = cell.text;
+        cell.text.clear();
+        const Cell where = CellOf(cell);
+        if (FindLine(text, cell.font, where, ratio) != nullptr) continue;
+        const QStaticText& layout = Layout(text, cell.font);
+        const int width = static_cast<int>(std::ceil(layout.size().width())) + 2 * kBleed;
+        Line line{
+            text,      cell.font,
+            where.pen, where.background,
+            width,     where.area.height(),
+            ratio,     QImage(QSize(width, where.area.height()) * ratio, QImage::Format_RGB32)};
+        line.image.setDevicePixelRatio(ratio);
+        line.image.fill(where.background);
+        QPainter painter(&line.image);
+        painter.setPen(where.pen);
+        painter.setFont(cell.font);
+        DrawText(painter, layout, QRect(kBleed, 0, width - 2 * kBleed, line.height));
+        painter.end();
+        lines_[text].push_back(std::move(line));
+      }
+    }
+  }
+}
+
+int TextCellDelegate::KeptLines() const {
+  int kept = 0;
+  for (const std::vector<Line>& lines : lines_) kept += static_cast<int>(lines.size());
+  return kept;
 }
 
 void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -54,24 +139,30 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   cell.text.clear();
   style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
 
-  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-  const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget)
-                         .adjusted(margin, 0, -margin, 0);
-  const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                     : (cell.state & QStyle::State_Active) ? QPalette::Normal
-                                                                           : QPalette::Inactive;
-  painter->save();
-  painter->setPen(cell.palette.color(
-      group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-  painter->setFont(cell.font);
+  const Cell where = CellOf(cell);
   const QStaticText& layout = Layout(text, cell.font);
-  if (layout.size().width() <= area.width()) {
-    const double top = area.top() + (area.height() - layout.size().height()) / 2;
-    painter->drawStaticText(QPointF(area.left(), top), layout);
-  } else {
-    const QString elided = QFontMetrics(cell.font).elidedText(text, Qt::ElideRight, area.width());
-    painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+  if (layout.size().width() > where.area.width()) {
+    painter->save();
+    painter->setPen(where.pen);
+    painter->setFont(cell.font);
+    const QString elided =
+        QFontMetrics(cell.font).elidedText(text, Qt::ElideRight, where.area.width());
+    painter->drawText(where.area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+    painter->restore();
+    return;
   }
+  // A plain cell lies on the list's background: its kept line is the same.
+  if (!(cell.state & (QStyle::State_Selected | QStyle::State_HasFocus))) {
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1;
+    if (const Line* line = FindLine(text, cell.font, where, ratio)) {
+      painter->drawImage(where.area.topLeft() - QPoint(kBleed, 0), line->image);
+      return;
+    }
+  }
+  painter->save();
+  painter->setPen(where.pen);
+  painter->setFont(cell.font);
+  DrawText(*painter, layout, where.area);
   painter->restore();
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QImage>
+#include <QRect>
 #include <QStaticText>
 #include <QString>
 #include <QStyledItemDelegate>
 #include <vector>
+
+class QAbstractItemView;
 
 namespace toolbox::launcher {
 
@@ -20,9 +25,14 @@ class TextCellDelegate : public QStyledItemDelegate {
   // The width TEXT takes in FONT, from the layout that the cell draws.
   int TextWidth(const QString& text, const QFont& font) const;
 
-  // Draws every text laid out so far once, out of sight, so that their
-  // glyphs are rendered and cached before the list's first paint.
-  void RenderGlyphs() const;
+  // Draws, out of sight, the line of every cell of VIEW as it shows it on
+  // the list's own background, and keeps it: a cell that is neither chosen
+  // nor focused then copies its line instead of drawing its glyphs, which
+  // makes the list's first paint a few copies. The glyphs are rendered and
+  // cached on the way, for the cells that still draw them.
+  void RenderLines(const QAbstractItemView& view) const;
+  // How many lines are kept.
+  int KeptLines() const;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
@@ -30,12 +40,33 @@ class TextCellDelegate : public QStyledItemDelegate {
  private:
   const QStaticText& Layout(const QString& text, const QFont& font) const;
 
+  // Where a cell's text goes, its pen and the background under it.
+  struct Cell {
+    QRect area;
+    QColor pen, background;
+  };
+  Cell CellOf(const QStyleOptionViewItem& cell) const;
+
+  // A text as a cell draws it on its background: the area's height and the
+  // device's pixel ratio decide where its glyphs fall.
+  struct Line {
+    QString text;
+    QFont font;
+    QColor pen, background;
+    int width = 0, height = 0;
+    qreal ratio = 1;
+    QImage image;
+  };
+  const Line* FindLine(const QString& text, const QFont& font, const Cell& cell, qreal ratio) const;
+  void DrawText(QPainter& painter, const QStaticText& layout, const QRect& area) const;
+
   // The layouts of each font in use (the list's, the group headers' bold).
   struct Layouts {
     QFont font;
     QHash<QString, QStaticText> texts;
   };
   mutable std::vector<Layouts> layouts_;
+  mutable QHash<QString, std::vector<Line>> lines_;
 };
 
 }  // namespace toolbox::launcher

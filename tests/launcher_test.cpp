@@ -28,6 +28,7 @@
 #include "launcher/launcher_window.h"
 #include "launcher/program_filter.h"
 #include "launcher/program_locator.h"
+#include "launcher/text_cell_delegate.h"
 #include "suite/suite.h"
 
 namespace toolbox::launcher {
@@ -332,6 +333,31 @@ TEST_F(LauncherWindowTest, ShowingAgainKeepsTheListAsItWas) {
   EXPECT_EQ(window_->ChosenProgram(), chosen);
   Filter()->clear();
   EXPECT_EQ(window_->ShownPrograms().size(), static_cast<qsizetype>(Programs().size()));
+}
+
+// Where a window manager frames the window first, the cells' lines are drawn
+// ahead and copied by the first paint: the list looks the same to the pixel,
+// the bold subjects, the greyed missing program and the chosen row included.
+TEST_F(LauncherWindowTest, CellsCopiedFromTheirLinesLookAsCellsDrawnFromGlyphs) {
+  QTreeWidget* list = window_->ProgramList();
+  auto* cells = dynamic_cast<const TextCellDelegate*>(list->itemDelegate());
+  ASSERT_NE(cells, nullptr);
+  const QImage drawn = list->grab().toImage();
+  cells->RenderLines(*list);
+  EXPECT_GE(cells->KeptLines(), static_cast<int>(3 * Programs().size()));
+  EXPECT_EQ(list->grab().toImage(), drawn);
+  // Narrowed, the rows move up and copy their lines where they are now, as
+  // a window that never drew them ahead shows the same rows.
+  Type("prime");
+  LauncherWindow other(Programs(), ProgramLocator(folder_.path()),
+                       [](const QString&, const QString&) { return true; });
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  QTest::keyClicks(other.FilterField(), "prime");
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  EXPECT_EQ(list->grab().toImage(), other.ProgramList()->grab().toImage());
 }
 
 TEST_F(LauncherWindowTest, FilterHasTheFocusAndNarrowsAsOneTypes) {

@@ -11,7 +11,7 @@ namespace toolbox::detail {
 // allocates from the one heap: a heap of its own reserves 64 MiB of address
 // space per thread, so under a memory limit a thread of Qt's painting pool
 // could fail to start, and a paint that waits for it would never end. Then
-// the start's work on other threads begins (StartAhead).
+// the font configuration begins to load on a thread (StartAhead).
 class BeforeQt {
  protected:
   BeforeQt();

@@ -5,16 +5,44 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 namespace toolbox {
 
 namespace {
 
+// Whether Qt's start connects to a display server: any platform but the
+// ones that draw into memory. Qt's own default is a display (X11 or Wayland).
+bool ConnectsToADisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform == nullptr) return true;
+  const std::string_view name = platform;
+  return !name.starts_with("offscreen") && !name.starts_with("minimal");
+}
+
 // As many threads as one fill uses at most: it splits a batch of 256 spans
 // in segments of 64.
 constexpr int kPaintingThreads = 4;
+
+}  // namespace
+
+StartAhead::StartAhead() {
+  if (!ConnectsToADisplay()) return;
+  try {
+    fonts_ = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to spare: Qt loads the configuration when it needs it.
+  }
+}
+
+StartAhead::~StartAhead() { Ready(); }
+
+void StartAhead::Ready() {
+  if (fonts_.joinable()) fonts_.join();
+}
 
 void StartPaintingThreads() {
   QThreadPool* pool = QThreadPool::globalInstance();
@@ -25,27 +53,6 @@ void StartPaintingThreads() {
   const auto started = std::make_shared<QSemaphore>();
   for (int i = 0; i < threads; ++i) pool->start([started] { started->acquire(); });
   started->release(threads);
-}
-
-}  // namespace
-
-StartAhead::StartAhead() {
-  try {
-    fonts_ = std::thread([] { FcInit(); });
-  } catch (const std::system_error&) {
-    // No thread to spare: Qt loads the configuration when it needs it.
-  }
-}
-
-StartAhead::~StartAhead() {
-  if (fonts_.joinable()) fonts_.join();
-}
-
-void StartAhead::Ready() {
-  if (ready_) return;
-  ready_ = true;
-  if (fonts_.joinable()) fonts_.join();
-  StartPaintingThreads();
 }
 
 }  // namespace toolbox

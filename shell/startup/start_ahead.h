@@ -4,14 +4,13 @@
 
 namespace toolbox {
 
-// What a program's start can do on other threads while Qt connects to the
-// display, which on X11 is mostly waiting for the server:
-// - the system's font configuration loads: the first text a window lays out
-//   would otherwise wait for it (every configuration file and font cache is
-//   read, about as long as Qt's own start);
-// - Qt's painting pool starts its threads: Qt's raster engine splits a wide
-//   fill (a list header's lines, a scroll bar's groove) across them and
-//   waits, and would otherwise wait for them to start in the first paint.
+// Loads the system's font configuration on a thread of its own while Qt
+// connects to the display, which on X11 is mostly waiting for the server.
+// The first text a window lays out would otherwise wait for it: every
+// configuration file and font cache is read, about as long as Qt's own
+// start. On a platform with no display server to wait for (offscreen,
+// minimal) Qt starts at once and the thread would only compete with it, so
+// nothing is done there.
 class StartAhead {
  public:
   StartAhead();  // before the application is made
@@ -25,7 +24,12 @@ class StartAhead {
 
  private:
   std::thread fonts_;
-  bool ready_ = false;
 };
+
+// Starts the threads of Qt's painting pool, for a window whose first paint
+// has wide fills (a list header's lines): Qt's raster engine splits such a
+// fill across the pool and waits, and would otherwise wait for the threads
+// to start. Called once the application is made.
+void StartPaintingThreads();
 
 }  // namespace toolbox
