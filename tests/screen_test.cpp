@@ -14,8 +14,10 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSvgRenderer>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
@@ -323,6 +325,37 @@ TEST(Screen, FramesAndPicturesAreFilledWithTheirBackColor) {
     }
   }
   EXPECT_GE(checked, 3);  // binomrow's frame, circlemeter's two pictures
+}
+
+// A fixed picture shows as its drawing on the box's BackColor, pixel for
+// pixel, when the form opens and again after text was printed over it and
+// cleared (the picture is drawn once and copied by every repaint).
+TEST(Screen, FixedPicturesShowTheirDrawingOnTheBackColor) {
+  int checked = 0;
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.definition == nullptr) continue;
+    FormHost host(*entry.definition, {});
+    for (const ObjectDescription& object : entry.definition->form.objects) {
+      if (object.type != ObjectType::kPictureBox || object.pictureSvg.empty()) continue;
+      auto& box = host.TheForm().Get<PictureBox>(object.name);
+      QWidget* surface = box.SurfaceWidget();
+      QImage expected(surface->size(), QImage::Format_ARGB32_Premultiplied);
+      expected.fill(object.backColor ? detail::ToQColor(*object.backColor)
+                                     : QApplication::palette().color(QPalette::Button));
+      QPainter painter(&expected);
+      QSvgRenderer(QByteArray::fromStdString(object.pictureSvg))
+          .render(&painter, QRectF(surface->rect()));
+      painter.end();
+      expected = expected.convertToFormat(QImage::Format_RGB32);
+      EXPECT_EQ(Grab(surface), expected) << entry.name << " " << object.name << ", opened";
+      box.Print({"8888888888888888888888888888888888"}, kEndLine);
+      EXPECT_NE(Grab(surface), expected) << entry.name << " " << object.name << ", printed";
+      box.Cls();
+      EXPECT_EQ(Grab(surface), expected) << entry.name << " " << object.name << ", cleared";
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 3);
 }
 
 // The focused button carries a dotted rectangle inside its edge: pixels in

@@ -511,6 +511,12 @@ void LiveForm::Show() {
     window_->move(TwipsToPixels(desc.left), TwipsToPixels(desc.top));
   }
   window_->show();
+  // While the window manager frames the window.
+  // (SurfaceWidget has no meta-object of its own, so findChildren would
+  // find every widget.)
+  for (QWidget* child : window_->findChildren<QWidget*>()) {
+    if (auto* surface = dynamic_cast<SurfaceWidget*>(child)) surface->PrepareBackdrop();
+  }
   window_->activateWindow();
   if (firstFocus_) firstFocus_->setFocus(Qt::TabFocusReason);
 }

@@ -124,11 +124,31 @@ std::vector<std::string> SurfaceWidget::Printed() const {
   return lines;
 }
 
+void SurfaceWidget::PrepareBackdrop() {
+  if (picture_ && !size().isEmpty()) Backdrop(devicePixelRatioF());
+}
+
+const QImage& SurfaceWidget::Backdrop(qreal ratio) {
+  if (backdrop_.size() != size() * ratio || backdrop_.devicePixelRatio() != ratio) {
+    backdrop_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    backdrop_.setDevicePixelRatio(ratio);
+    backdrop_.fill(back_);
+    if (!backdrop_.isNull()) {
+      QPainter painter(&backdrop_);
+      picture_->render(&painter, QRectF(rect()));
+    }
+  }
+  return backdrop_;
+}
+
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
   // Qt clips the painter to the region being repainted.
   QPainter painter(this);
-  painter.fillRect(rect(), back_);
-  if (picture_) picture_->render(&painter, QRectF(rect()));
+  if (picture_) {
+    painter.drawImage(QPointF(0, 0), Backdrop(painter.device()->devicePixelRatioF()));
+  } else {
+    painter.fillRect(rect(), back_);
+  }
   for (const DrawnLine& line : lines_) {
     painter.setPen(
         QPen(palette().color(QPalette::WindowText), line.width, Qt::SolidLine, Qt::RoundCap));

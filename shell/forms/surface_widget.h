@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@ class SurfaceWidget : public QWidget {
   ~SurfaceWidget() override;
 
   void SetPicture(const std::string& svg);
+  // Draws the background and the picture at the surface's size, once the
+  // window is shown, so that its first paint copies them (an SVG picture
+  // takes milliseconds to render, a copy a fraction of one).
+  void PrepareBackdrop();
   void AddLine(DrawnLine line) { lines_.push_back(line); }
 
   void Print(std::initializer_list<PrintItem> items, LineEnd end);
@@ -57,6 +62,11 @@ class SurfaceWidget : public QWidget {
   QFontMetrics metrics_;
   qreal columnWidth_;  // pixels per Tab column
   std::unique_ptr<QSvgRenderer> picture_;
+  // The background with the picture drawn on it, for one size and pixel
+  // ratio: every repaint (each Print) copies it instead of rendering the
+  // picture again.
+  QImage backdrop_;
+  const QImage& Backdrop(qreal ratio);
   std::vector<DrawnLine> lines_;
   std::vector<Run> runs_;
   std::vector<std::string> text_{std::string()};
