@@ -289,41 +289,53 @@ TEST(Screen, RootratioQuotientsStayClearOfTheButtons) {
       << "printed text reaches " << ink.right << ", CLEAR starts at " << clear->x();
 }
 
+// Runs CHECK on every object of every built tool's form, with the form open.
+void ForEveryObject(
+    const std::function<void(const CatalogueEntry&, FormHost&, const ObjectDescription&)>& check) {
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.definition == nullptr) continue;
+    FormHost host(*entry.definition, {});
+    for (const ObjectDescription& object : entry.definition->form.objects)
+      check(entry, host, object);
+  }
+}
+
+// A box's BackColor, or the form's default where it has none.
+QColor BackColorOf(const ObjectDescription& object) {
+  return object.backColor ? detail::ToQColor(*object.backColor)
+                          : QApplication::palette().color(QPalette::Button);
+}
+
 // Every frame, and every picture box without a fixed picture, is filled
 // with exactly its BackColor wherever none of its controls stands.
 TEST(Screen, FramesAndPicturesAreFilledWithTheirBackColor) {
   int checked = 0;
-  for (const CatalogueEntry& entry : Catalogue()) {
-    if (entry.definition == nullptr) continue;
-    FormHost host(*entry.definition, {});
-    for (const ObjectDescription& object : entry.definition->form.objects) {
-      QWidget* area = nullptr;
-      int edge = 0;
-      if (object.type == ObjectType::kFrame) {
-        area = host.TheForm().Find(object.name)->Widget();
-        edge = 3;  // its etched border
-      } else if (object.type == ObjectType::kPictureBox && object.pictureSvg.empty()) {
-        area = host.TheForm().Get<PictureBox>(object.name).SurfaceWidget();
-      } else {
-        continue;
-      }
-      const QColor expected = object.backColor ? detail::ToQColor(*object.backColor)
-                                               : QApplication::palette().color(QPalette::Button);
-      const QImage image = Grab(area);
-      int seen = 0;
-      for (int y = edge; y < image.height() - edge; y += 3) {
-        for (int x = edge; x < image.width() - edge; x += 3) {
-          const QWidget* child = area->childAt(x, y);
-          if (child != nullptr) continue;
-          ++seen;
-          ASSERT_EQ(QColor(image.pixel(x, y)), expected)
-              << entry.name << " " << object.name << " at " << x << "," << y;
-        }
-      }
-      EXPECT_GT(seen, 0) << entry.name << " " << object.name;
-      ++checked;
+  ForEveryObject([&](const CatalogueEntry& entry, FormHost& host, const ObjectDescription& object) {
+    QWidget* area = nullptr;
+    int edge = 0;
+    if (object.type == ObjectType::kFrame) {
+      area = host.TheForm().Find(object.name)->Widget();
+      edge = 3;  // its etched border
+    } else if (object.type == ObjectType::kPictureBox && object.pictureSvg.empty()) {
+      area = host.TheForm().Get<PictureBox>(object.name).SurfaceWidget();
+    } else {
+      return;
     }
-  }
+    const QColor expected = BackColorOf(object);
+    const QImage image = Grab(area);
+    int seen = 0;
+    for (int y = edge; y < image.height() - edge; y += 3) {
+      for (int x = edge; x < image.width() - edge; x += 3) {
+        const QWidget* child = area->childAt(x, y);
+        if (child != nullptr) continue;
+        ++seen;
+        ASSERT_EQ(QColor(image.pixel(x, y)), expected)
+            << entry.name << " " << object.name << " at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(seen, 0) << entry.name << " " << object.name;
+    ++checked;
+  });
   EXPECT_GE(checked, 3);  // binomrow's frame, circlemeter's two pictures
 }
 
@@ -332,29 +344,25 @@ TEST(Screen, FramesAndPicturesAreFilledWithTheirBackColor) {
 // cleared (the picture is drawn once and copied by every repaint).
 TEST(Screen, FixedPicturesShowTheirDrawingOnTheBackColor) {
   int checked = 0;
-  for (const CatalogueEntry& entry : Catalogue()) {
-    if (entry.definition == nullptr) continue;
-    FormHost host(*entry.definition, {});
-    for (const ObjectDescription& object : entry.definition->form.objects) {
-      if (object.type != ObjectType::kPictureBox || object.pictureSvg.empty()) continue;
-      auto& box = host.TheForm().Get<PictureBox>(object.name);
-      QWidget* surface = box.SurfaceWidget();
-      QImage expected(surface->size(), QImage::Format_ARGB32_Premultiplied);
-      expected.fill(object.backColor ? detail::ToQColor(*object.backColor)
-                                     : QApplication::palette().color(QPalette::Button));
-      QPainter painter(&expected);
-      QSvgRenderer(QByteArray::fromStdString(object.pictureSvg))
-          .render(&painter, QRectF(surface->rect()));
-      painter.end();
-      expected = expected.convertToFormat(QImage::Format_RGB32);
-      EXPECT_EQ(Grab(surface), expected) << entry.name << " " << object.name << ", opened";
-      box.Print({"8888888888888888888888888888888888"}, kEndLine);
-      EXPECT_NE(Grab(surface), expected) << entry.name << " " << object.name << ", printed";
-      box.Cls();
-      EXPECT_EQ(Grab(surface), expected) << entry.name << " " << object.name << ", cleared";
-      ++checked;
-    }
-  }
+  ForEveryObject([&](const CatalogueEntry& entry, FormHost& host, const ObjectDescription& object) {
+    if (object.type != ObjectType::kPictureBox || object.pictureSvg.empty()) return;
+    auto& box = host.TheForm().Get<PictureBox>(object.name);
+    QWidget* surface = box.SurfaceWidget();
+    QImage expected(surface->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(BackColorOf(object));
+    QPainter painter(&expected);
+    QSvgRenderer(QByteArray::fromStdString(object.pictureSvg))
+        .render(&painter, QRectF(surface->rect()));
+    painter.end();
+    expected = expected.convertToFormat(QImage::Format_RGB32);
+    const std::string where = std::string(entry.name) + " " + object.name;
+    EXPECT_EQ(Grab(surface), expected) << where << ", opened";
+    box.Print({"8888888888888888888888888888888888"}, kEndLine);
+    EXPECT_NE(Grab(surface), expected) << where << ", printed";
+    box.Cls();
+    EXPECT_EQ(Grab(surface), expected) << where << ", cleared";
+    ++checked;
+  });
   EXPECT_GE(checked, 3);
 }
 
