@@ -9,10 +9,10 @@
 // (first_paint_probe.cpp), which prints the clock after the first paint and
 // ends the program. The starts are interleaved, one of each in turn, and a
 // ratio is taken within each round, so that the machine's load and its drift
-// weigh on all of them alike. By default the launcher
-// and test are measured; --all measures the launcher and all 27 programs and
-// adds their median. The platform is the caller's (QT_QPA_PLATFORM, or
-// offscreen when none is set).
+// weigh on all of them alike. By default the launcher and test are measured;
+// --all measures the launcher and all 27 programs and adds their median.
+// The platform is the caller's: QT_QPA_PLATFORM, or else the display Qt
+// finds (X11 or Wayland), or offscreen where there is none.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -115,7 +115,10 @@ int main(int argc, char** argv) {
     names.push_back("test");
   }
   setenv("LD_PRELOAD", FIRST_PAINT_PROBE, 1);
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const bool display = getenv("DISPLAY") != nullptr || getenv("WAYLAND_DISPLAY") != nullptr;
+  if (!display) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const char* platform = getenv("QT_QPA_PLATFORM");
+  const std::string shown = platform != nullptr ? platform : "Qt's choice for this display";
 
   // The yardsticks first, then the launcher; the programs follow from kPrograms.
   enum { kOneButton, kTextFloor, kLauncher, kPrograms };
@@ -141,7 +144,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("first paint, median of %d starts (%s)\n", runs, getenv("QT_QPA_PLATFORM"));
+  std::printf("first paint, median of %d starts (%s)\n", runs, shown.c_str());
   std::printf("%-24s %10s %8s %10s %8s\n", "program", "wall ms", "ratio", "cpu ms", "ratio");
   std::vector<double> wall_ratios, cpu_ratios;
   for (std::size_t i = 0; i < subjects.size(); ++i) {
