@@ -1,6 +1,5 @@
 #include "launcher/launcher_window.h"
 
-#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -12,7 +11,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
@@ -25,6 +23,7 @@
 #include <utility>
 
 #include "launcher/program_filter.h"
+#include "startup/start_ahead.h"
 #include "suite/suite.h"
 
 namespace toolbox::launcher {
@@ -150,23 +149,7 @@ void LauncherWindow::setVisible(bool visible) {
   // paint would only wait for that work, and draws the glyphs itself.
   const QString platform = QGuiApplication::platformName();
   if (platform == "xcb" || platform.startsWith("wayland")) cells_->RenderLines(*list_);
-  if (platform == "xcb") PrepareSurface();
-}
-
-void LauncherWindow::PrepareSurface() {
-  // The window's surface, memory shared with the X server, would be made and
-  // first written by the first paint: made now and filled with the window's
-  // background, it is ready when the window manager is done. The first paint
-  // draws over all of it.
-  QBackingStore* store = backingStore();
-  if (store == nullptr) return;
-  const QRect all = rect();
-  store->resize(all.size());
-  store->beginPaint(all);
-  QPainter painter(store->paintDevice());
-  painter.fillRect(all, palette().window());
-  painter.end();
-  store->endPaint();
+  PrepareSurface(*this);
 }
 
 bool LauncherWindow::event(QEvent* event) {

@@ -56,8 +56,6 @@ class LauncherWindow : public QWidget {
   // Sets the widths of the name and title columns; gives the width of a
   // window that shows every column whole.
   int SizeColumns();
-  // Makes the window's surface ahead of its first paint (X11).
-  void PrepareSurface();
   void EnableClearButton();
   void ApplyFilter(const QString& query);
   void ChooseFirstShown();

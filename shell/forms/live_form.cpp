@@ -33,6 +33,7 @@
 #include "forms/surface_widget.h"
 #include "forms/units.h"
 #include "forms/whole_text.h"
+#include "startup/start_ahead.h"
 
 namespace toolbox::detail {
 namespace {
@@ -512,6 +513,7 @@ void LiveForm::Show() {
   }
   window_->show();
   // While the window manager frames the window.
+  PrepareSurface(*window_);
   // (SurfaceWidget has no meta-object of its own, so findChildren would
   // find every widget.)
   for (QWidget* child : window_->findChildren<QWidget*>()) {

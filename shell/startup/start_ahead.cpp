@@ -2,8 +2,12 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QBackingStore>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QSemaphore>
 #include <QThreadPool>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -53,6 +57,19 @@ void StartPaintingThreads() {
   const auto started = std::make_shared<QSemaphore>();
   for (int i = 0; i < threads; ++i) pool->start([started] { started->acquire(); });
   started->release(threads);
+}
+
+void PrepareSurface(QWidget& window) {
+  if (QGuiApplication::platformName() != "xcb") return;
+  QBackingStore* store = window.backingStore();
+  if (store == nullptr) return;
+  const QRect all = window.rect();
+  store->resize(all.size());
+  store->beginPaint(all);
+  QPainter painter(store->paintDevice());
+  painter.fillRect(all, window.palette().window());
+  painter.end();
+  store->endPaint();
 }
 
 }  // namespace toolbox

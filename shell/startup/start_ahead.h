@@ -2,6 +2,8 @@
 
 #include <thread>
 
+class QWidget;
+
 namespace toolbox {
 
 // Loads the system's font configuration on a thread of its own while Qt
@@ -31,5 +33,12 @@ class StartAhead {
 // fill across the pool and waits, and would otherwise wait for the threads
 // to start. Called once the application is made.
 void StartPaintingThreads();
+
+// On X11, makes the surface of WINDOW, just shown, and fills it with the
+// window's background: memory shared with the X server, which the first
+// paint would otherwise make and write for the first time. Done while the
+// window manager frames the window; the first paint draws over all of it.
+// Elsewhere it does nothing.
+void PrepareSurface(QWidget& window);
 
 }  // namespace toolbox
