@@ -514,11 +514,6 @@ void LiveForm::Show() {
   window_->show();
   // While the window manager frames the window.
   PrepareSurface(*window_);
-  // (SurfaceWidget has no meta-object of its own, so findChildren would
-  // find every widget.)
-  for (QWidget* child : window_->findChildren<QWidget*>()) {
-    if (auto* surface = dynamic_cast<SurfaceWidget*>(child)) surface->PrepareBackdrop();
-  }
   window_->activateWindow();
   if (firstFocus_) firstFocus_->setFocus(Qt::TabFocusReason);
 }

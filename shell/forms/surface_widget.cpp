@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
+#include <exception>
+#include <system_error>
 
 #include "forms/accessibility.h"
 #include "forms/units.h"
@@ -39,6 +41,17 @@ qreal ColumnWidth(const QFontMetricsF& metrics) {
   return sum / weights;
 }
 
+// BACK with PICTURE drawn on it, SIZE pixels at RATIO device pixels each.
+QImage DrawBackdrop(QSvgRenderer& picture, QSize size, qreal ratio, QColor back) {
+  QImage backdrop(size * ratio, QImage::Format_ARGB32_Premultiplied);
+  if (backdrop.isNull()) return backdrop;
+  backdrop.setDevicePixelRatio(ratio);
+  backdrop.fill(back);
+  QPainter painter(&backdrop);
+  picture.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return backdrop;
+}
+
 }  // namespace
 
 SurfaceWidget::SurfaceWidget(QWidget* parent, QColor back, QColor fore, QFont font)
@@ -55,6 +68,18 @@ SurfaceWidget::~SurfaceWidget() = default;
 
 void SurfaceWidget::SetPicture(const std::string& svg) {
   picture_ = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(svg));
+  // Drawn at once on a thread of its own while the window is built, shown
+  // and framed: a picture with text in it takes milliseconds to render.
+  if (size().isEmpty()) return;
+  try {
+    pending_ = std::async(std::launch::async, [svg = QByteArray::fromStdString(svg), size = size(),
+                                               ratio = devicePixelRatioF(), back = back_] {
+      QSvgRenderer picture(svg);
+      return DrawBackdrop(picture, size, ratio, back);
+    });
+  } catch (const std::system_error&) {
+    // No thread to spare: the first paint draws it.
+  }
 }
 
 int SurfaceWidget::LineHeight() const { return metrics_.height(); }
@@ -124,19 +149,16 @@ std::vector<std::string> SurfaceWidget::Printed() const {
   return lines;
 }
 
-void SurfaceWidget::PrepareBackdrop() {
-  if (picture_ && !size().isEmpty()) Backdrop(devicePixelRatioF());
-}
-
 const QImage& SurfaceWidget::Backdrop(qreal ratio) {
-  if (backdrop_.size() != size() * ratio || backdrop_.devicePixelRatio() != ratio) {
-    backdrop_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    backdrop_.setDevicePixelRatio(ratio);
-    backdrop_.fill(back_);
-    if (!backdrop_.isNull()) {
-      QPainter painter(&backdrop_);
-      picture_->render(&painter, QRectF(rect()));
+  if (pending_.valid()) {
+    try {
+      backdrop_ = pending_.get();
+    } catch (const std::exception&) {
+      // Drawn again below.
     }
+  }
+  if (backdrop_.size() != size() * ratio || backdrop_.devicePixelRatio() != ratio) {
+    backdrop_ = DrawBackdrop(*picture_, size(), ratio, back_);
   }
   return backdrop_;
 }

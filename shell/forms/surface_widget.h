@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,10 +31,6 @@ class SurfaceWidget : public QWidget {
   ~SurfaceWidget() override;
 
   void SetPicture(const std::string& svg);
-  // Draws the background and the picture at the surface's size, once the
-  // window is shown, so that its first paint copies them (an SVG picture
-  // takes milliseconds to render, a copy a fraction of one).
-  void PrepareBackdrop();
   void AddLine(DrawnLine line) { lines_.push_back(line); }
 
   void Print(std::initializer_list<PrintItem> items, LineEnd end);
@@ -64,8 +61,9 @@ class SurfaceWidget : public QWidget {
   std::unique_ptr<QSvgRenderer> picture_;
   // The background with the picture drawn on it, for one size and pixel
   // ratio: every repaint (each Print) copies it instead of rendering the
-  // picture again.
+  // picture again. The first is drawn on a thread from SetPicture on.
   QImage backdrop_;
+  std::future<QImage> pending_;
   const QImage& Backdrop(qreal ratio);
   std::vector<DrawnLine> lines_;
   std::vector<Run> runs_;
