@@ -30,7 +30,10 @@ int main(int argc, char** argv) {
   std::thread bus;
   const QString platform = QGuiApplication::platformName();
   if (platform == "xcb" || platform.startsWith("wayland")) {
-    bus = std::thread([] { QDBusConnection::sessionBus(); });
+    bus = std::thread([here = toolbox::CurrentProcessor()] {
+      toolbox::KeepOffProcessor(here);
+      QDBusConnection::sessionBus();
+    });
   }
   LauncherWindow window(toolbox::Programs(),
                         ProgramLocator::ForLauncherIn(QCoreApplication::applicationDirPath()),

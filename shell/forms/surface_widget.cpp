@@ -10,6 +10,7 @@
 #include "forms/accessibility.h"
 #include "forms/units.h"
 #include "runtime/number_text.h"
+#include "startup/start_ahead.h"
 
 namespace toolbox::detail {
 namespace {
@@ -72,11 +73,13 @@ void SurfaceWidget::SetPicture(const std::string& svg) {
   // and framed: a picture with text in it takes milliseconds to render.
   if (size().isEmpty()) return;
   try {
-    pending_ = std::async(std::launch::async, [svg = QByteArray::fromStdString(svg), size = size(),
-                                               ratio = devicePixelRatioF(), back = back_] {
-      QSvgRenderer picture(svg);
-      return DrawBackdrop(picture, size, ratio, back);
-    });
+    pending_ = std::async(std::launch::async,
+                          [svg = QByteArray::fromStdString(svg), size = size(),
+                           ratio = devicePixelRatioF(), back = back_, here = CurrentProcessor()] {
+                            KeepOffProcessor(here);
+                            QSvgRenderer picture(svg);
+                            return DrawBackdrop(picture, size, ratio, back);
+                          });
   } catch (const std::system_error&) {
     // No thread to spare: the first paint draws it.
   }

@@ -1,6 +1,7 @@
 #include "startup/start_ahead.h"
 
 #include <fontconfig/fontconfig.h>
+#include <sched.h>
 
 #include <QBackingStore>
 #include <QGuiApplication>
@@ -36,7 +37,12 @@ constexpr int kPaintingThreads = 4;
 StartAhead::StartAhead() {
   if (!ConnectsToADisplay()) return;
   try {
-    fonts_ = std::thread([] { FcInit(); });
+    // Off the processor that makes the application: beside it, the thread
+    // made Qt's start 4 ms longer.
+    fonts_ = std::thread([here = CurrentProcessor()] {
+      KeepOffProcessor(here);
+      FcInit();
+    });
   } catch (const std::system_error&) {
     // No thread to spare: Qt loads the configuration when it needs it.
   }
@@ -46,6 +52,16 @@ StartAhead::~StartAhead() { Ready(); }
 
 void StartAhead::Ready() {
   if (fonts_.joinable()) fonts_.join();
+}
+
+int CurrentProcessor() { return sched_getcpu(); }
+
+void KeepOffProcessor(int cpu) {
+  cpu_set_t allowed;
+  if (cpu < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  if (!CPU_ISSET(cpu, &allowed) || CPU_COUNT(&allowed) < 2) return;
+  CPU_CLR(cpu, &allowed);
+  sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
 void StartPaintingThreads() {

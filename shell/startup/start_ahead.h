@@ -28,6 +28,16 @@ class StartAhead {
   std::thread fonts_;
 };
 
+// The processor the calling thread runs on, for a thread it starts to keep
+// off (KeepOffProcessor).
+int CurrentProcessor();
+
+// Keeps the calling thread off processor CPU, where another is allowed. A
+// new thread starts on its parent's processor, and the two share it until
+// the scheduler moves one: a thread that works through a program's start
+// moves away at once, so that the start does not wait for it.
+void KeepOffProcessor(int cpu);
+
 // Starts the threads of Qt's painting pool, for a window whose first paint
 // has wide fills (a list header's lines): Qt's raster engine splits such a
 // fill across the pool and waits, and would otherwise wait for the threads
