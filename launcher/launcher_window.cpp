@@ -147,8 +147,7 @@ void LauncherWindow::setVisible(bool visible) {
   // window before its first paint: meanwhile the cells' lines are drawn out
   // of sight, so that the first paint copies them. Elsewhere (offscreen) the
   // paint would only wait for that work, and draws the glyphs itself.
-  const QString platform = QGuiApplication::platformName();
-  if (platform == "xcb" || platform.startsWith("wayland")) cells_->RenderLines(*list_);
+  if (WindowsAreFramedFirst()) cells_->RenderLines(*list_);
   PrepareSurface(*this);
 }
 

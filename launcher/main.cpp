@@ -28,8 +28,7 @@ int main(int argc, char** argv) {
   // means starting dbus-launch, milliseconds before the window could show.
   // Connected on a thread meanwhile, the bridge finds the connection made.
   std::thread bus;
-  const QString platform = QGuiApplication::platformName();
-  if (platform == "xcb" || platform.startsWith("wayland")) {
+  if (toolbox::WindowsAreFramedFirst()) {
     bus = std::thread([here = toolbox::CurrentProcessor()] {
       toolbox::KeepOffProcessor(here);
       QDBusConnection::sessionBus();

@@ -100,11 +100,12 @@ void TextCellDelegate::RenderLines(const QAbstractItemView& view) const {
         if (FindLine(text, cell.font, where, ratio) != nullptr) continue;
         const QStaticText& layout = Layout(text, cell.font);
         const int width = static_cast<int>(std::ceil(layout.size().width())) + 2 * kBleed;
-        Line line{
-            text,      cell.font,
-            where.pen, where.background,
-            width,     where.area.height(),
-            ratio,     QImage(QSize(width, where.area.height()) * ratio, QImage::Format_RGB32)};
+        Line line{cell.font,
+                  where.pen,
+                  where.background,
+                  where.area.height(),
+                  ratio,
+                  QImage(QSize(width, where.area.height()) * ratio, QImage::Format_RGB32)};
         line.image.setDevicePixelRatio(ratio);
         line.image.fill(where.background);
         QPainter painter(&line.image);

@@ -50,10 +50,9 @@ class TextCellDelegate : public QStyledItemDelegate {
   // A text as a cell draws it on its background: the area's height and the
   // device's pixel ratio decide where its glyphs fall.
   struct Line {
-    QString text;
     QFont font;
     QColor pen, background;
-    int width = 0, height = 0;
+    int height = 0;
     qreal ratio = 1;
     QImage image;
   };
@@ -66,7 +65,7 @@ class TextCellDelegate : public QStyledItemDelegate {
     QHash<QString, QStaticText> texts;
   };
   mutable std::vector<Layouts> layouts_;
-  mutable QHash<QString, std::vector<Line>> lines_;
+  mutable QHash<QString, std::vector<Line>> lines_;  // by text
 };
 
 }  // namespace toolbox::launcher

@@ -64,6 +64,11 @@ void KeepOffProcessor(int cpu) {
   sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
+bool WindowsAreFramedFirst() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == "xcb" || platform.startsWith("wayland");
+}
+
 void StartPaintingThreads() {
   QThreadPool* pool = QThreadPool::globalInstance();
   const int threads = std::min(kPaintingThreads, pool->maxThreadCount());

@@ -38,6 +38,11 @@ int CurrentProcessor();
 // moves away at once, so that the start does not wait for it.
 void KeepOffProcessor(int cpu);
 
+// Whether a window manager (X11) or compositor (Wayland) frames a window
+// before its first paint: time a start can spend on its own work. Called
+// once the application is made.
+bool WindowsAreFramedFirst();
+
 // Starts the threads of Qt's painting pool, for a window whose first paint
 // has wide fills (a list header's lines): Qt's raster engine splits such a
 // fill across the pool and waits, and would otherwise wait for the threads
