@@ -230,13 +230,14 @@ QImage RowsDrawn(Fixture& f) {
   return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The same list holding `lines` from its top, and blank lines after them so
-// that it scrolls as before, drawn by RowsDrawn: the rows a user must see.
-QImage LinesDrawnFromTheTop(Fixture& f, const std::vector<std::string>& lines) {
-  f.List().Clear();
-  for (const std::string& line : lines) f.List().AddItem(line);
-  f.List().AddItems(1000, [](std::size_t, std::string& line) { line.clear(); });
-  return RowsDrawn(f);
+// A list of a new form holding `lines` from its top, and blank lines after
+// them so that it scrolls as the other did, drawn by RowsDrawn: the rows a
+// user must see, drawn by a list that nothing went before.
+QImage LinesDrawnFromTheTop(const std::vector<std::string>& lines) {
+  Fixture fresh;
+  for (const std::string& line : lines) fresh.List().AddItem(line);
+  fresh.List().AddItems(1000, [](std::size_t, std::string& line) { line.clear(); });
+  return RowsDrawn(fresh);
 }
 
 // How many bands of `rowHeight` pixels from the top hold no ink at all.
@@ -344,7 +345,7 @@ TEST(ListView, DrawsTheRowsItIsScrolledTo) {
     std::vector<std::string> lines;
     for (int row = top; row < top + shown; ++row)
       lines.push_back(step.prefix + std::to_string(row));
-    EXPECT_TRUE(drawn == LinesDrawnFromTheTop(f, lines))
+    EXPECT_TRUE(drawn == LinesDrawnFromTheTop(lines))
         << "rows " << top << " to " << top + shown - 1 << " are drawn otherwise";
   }
 }
