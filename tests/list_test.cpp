@@ -1,7 +1,8 @@
 // List boxes: lines added one by one and lines given by a rule, in one list;
 // the model's announcements to the view; copies that later changes leave
-// alone; the one-column view, which places rows by arithmetic and shows
-// whole rows only; and a failed allocation, which empties the lists and
+// alone; the one-column view, which places rows by arithmetic, shows whole
+// rows only and draws the rows it is scrolled to, under the keys and the
+// mouse; and a failed allocation, which empties the lists and
 // leaves the program running.
 #include <gtest/gtest.h>
 
