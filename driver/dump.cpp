@@ -15,8 +15,11 @@
 #include <QStyleOptionFrame>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "forms/accessibility.h"
 #include "forms/appearance.h"
@@ -97,6 +100,25 @@ void Overlaps(QJsonObject& json, const QWidget* widget, const Form& form) {
   json["covers"] = covers;
 }
 
+// The rows a list has selected, as [first, last] runs in order, runs that
+// touch joined: a list of ten million lines all selected is one run.
+QJsonArray SelectedRows(const QAbstractItemView* view) {
+  std::vector<std::pair<int, int>> runs;
+  if (view->selectionModel() != nullptr) {
+    for (const QItemSelectionRange& range : view->selectionModel()->selection())
+      runs.emplace_back(range.top(), range.bottom());
+  }
+  std::sort(runs.begin(), runs.end());
+  QJsonArray selected;
+  for (std::size_t i = 0; i < runs.size();) {
+    auto [first, last] = runs[i];
+    for (++i; i < runs.size() && runs[i].first <= last + 1; ++i)
+      last = std::max(last, runs[i].second);
+    selected.append(QJsonArray{first, last});
+  }
+  return selected;
+}
+
 QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& object,
                        const Form& form) {
   QJsonObject json{{"name", QString::fromStdString(object.name)},
@@ -168,6 +190,7 @@ QJsonObject ObjectJson(const FormDescription& desc, const ObjectDescription& obj
       }
       json["topRow"] = top.isValid() ? top.row() : 0;
       json["rowsShown"] = shown;
+      json["selected"] = SelectedRows(view);
       json["columns"] = object.columns;
       break;
     }

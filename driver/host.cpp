@@ -1,16 +1,20 @@
 #include "driver/host.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <string_view>
+#include <utility>
 
 #include "driver/dump.h"
 #include "forms/application.h"
@@ -96,27 +100,85 @@ void FormHost::Scroll(const std::string& control, int value) {
   QCoreApplication::processEvents();
 }
 
+// The press lands on the row's lowest line of pixels, where a view that
+// rounded to the nearer row would pick the next one.
+void FormHost::ClickRow(const std::string& control, int row) {
+  auto* list = dynamic_cast<ListBox*>(live_->TheForm().Find(control));
+  if (list == nullptr) throw HostError("not a list box: " + control);
+  auto* view = static_cast<QAbstractItemView*>(list->Widget());
+  const QModelIndex index = view->model()->index(row, 0);
+  QWidget* area = view->viewport();
+  const QRect shown = view->visualRect(index) & area->rect();
+  if (!index.isValid() || shown.isEmpty() || !view->isVisible()) {
+    throw HostError("row " + std::to_string(row) + " of " + control + " is not shown");
+  }
+  if (!view->isEnabled()) return;
+  // A mouse click moves the focus to the list first, as on screen.
+  view->setFocus(Qt::MouseFocusReason);
+  const QPoint at(shown.left() + std::min(4, shown.width() - 1), shown.bottom());
+  QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, area->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(area, &press);
+  QCoreApplication::sendEvent(area, &release);
+  QCoreApplication::processEvents();
+}
+
+namespace {
+
+struct Press {
+  Qt::Key key = Qt::Key_unknown;
+  Qt::KeyboardModifiers modifiers;
+  QString text;  // the character the key types, if any
+};
+
+// "Shift+Down", "Ctrl+C", "Tab" as the key and what it types.
+Press ParseKey(const std::string& name) {
+  static const std::map<std::string, std::pair<Qt::Key, const char*>> kKeys = {
+      {"Tab", {Qt::Key_Tab, "\t"}},         {"Return", {Qt::Key_Return, "\r"}},
+      {"Escape", {Qt::Key_Escape, "\x1b"}}, {"PageDown", {Qt::Key_PageDown, ""}},
+      {"PageUp", {Qt::Key_PageUp, ""}},     {"End", {Qt::Key_End, ""}},
+      {"Home", {Qt::Key_Home, ""}},         {"Up", {Qt::Key_Up, ""}},
+      {"Down", {Qt::Key_Down, ""}}};
+  Press press;
+  std::string rest = name;
+  for (const auto& [prefix, modifier] :
+       {std::pair{"Shift+", Qt::ShiftModifier}, std::pair{"Ctrl+", Qt::ControlModifier}}) {
+    if (rest.starts_with(prefix) && rest.size() > std::string_view(prefix).size()) {
+      press.modifiers |= modifier;
+      rest.erase(0, std::string_view(prefix).size());
+    }
+  }
+  if (const auto found = kKeys.find(rest); found != kKeys.end()) {
+    press.key = found->second.first;
+    press.text = QString::fromLatin1(found->second.second);
+  } else if (rest.size() == 1 && rest[0] >= 'A' && rest[0] <= 'Z') {
+    press.key = static_cast<Qt::Key>(Qt::Key_A + (rest[0] - 'A'));
+    // With Ctrl the key types its control character, as a keyboard's does.
+    const char typed = press.modifiers & Qt::ControlModifier ? static_cast<char>(rest[0] - 'A' + 1)
+                       : press.modifiers & Qt::ShiftModifier
+                           ? rest[0]
+                           : static_cast<char>(rest[0] - 'A' + 'a');
+    press.text = QString(QChar::fromLatin1(typed));
+  } else {
+    throw HostError("unknown key: " + name);
+  }
+  return press;
+}
+
+}  // namespace
+
 // A key reaches the form as one from the keyboard does: through the window,
 // which hands it to the control with the focus, carrying the character the key
 // types. That control decides what the key does (a multi-line box that let Tab
 // type a tab would keep it); only what it leaves goes on to the window.
 void FormHost::Key(const std::string& key) {
-  struct Press {
-    Qt::Key key;
-    const char* text;
-  };
-  static const std::map<std::string, Press> kKeys = {
-      {"Tab", {Qt::Key_Tab, "\t"}},         {"Return", {Qt::Key_Return, "\r"}},
-      {"Escape", {Qt::Key_Escape, "\x1b"}}, {"PageDown", {Qt::Key_PageDown, ""}},
-      {"PageUp", {Qt::Key_PageUp, ""}},     {"End", {Qt::Key_End, ""}},
-      {"Home", {Qt::Key_Home, ""}}};
-  const auto found = kKeys.find(key);
-  if (found == kKeys.end()) throw HostError("unknown key: " + key);
+  const Press pressed = ParseKey(key);
   QWindow* window = live_->Window()->windowHandle();
   if (window == nullptr) throw HostError("the form has no window");
-  const QString text = QString::fromLatin1(found->second.text);
-  QKeyEvent press(QEvent::KeyPress, found->second.key, Qt::NoModifier, text);
-  QKeyEvent release(QEvent::KeyRelease, found->second.key, Qt::NoModifier, text);
+  QKeyEvent press(QEvent::KeyPress, pressed.key, pressed.modifiers, pressed.text);
+  QKeyEvent release(QEvent::KeyRelease, pressed.key, pressed.modifiers, pressed.text);
   QCoreApplication::sendEvent(window, &press);
   QCoreApplication::sendEvent(window, &release);
   QCoreApplication::processEvents();

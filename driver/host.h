@@ -52,6 +52,11 @@ class FormHost {
   // Clicks a button or menu item and returns the handler's wall-clock time.
   double Click(const std::string& control);
   void Scroll(const std::string& control, int value);
+  // Clicks row `row` (counted from 0) of list box `control`, which must show
+  // at least part of it, as a user's press and release of the left button.
+  void ClickRow(const std::string& control, int row);
+  // Presses `key` (Tab, Return, Escape, PageUp, PageDown, Home, End, Up,
+  // Down or a letter A to Z), after Shift+ or Ctrl+ for those held down.
   void Key(const std::string& key);
   // The state of the form as one JSON object on one line.
   std::string Dump() const;

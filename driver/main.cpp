@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
   const std::string first = argc > 1 ? argv[1] : "";
   // --list stands alone; any other option, or a word too many, gets the usage.
   if (argc < 2 || argc > 3 || (first.starts_with('-') && (first != "--list" || argc != 2))) {
-    std::cerr << "usage: formdriver TOOL [SCRIPT]\n       formdriver --list\n";
+    std::cerr << "usage: formdriver TOOL [SCRIPT]\n       formdriver --list\n"
+                 "commands, one a line: type CONTROL TEXT, click CONTROL, clickrow CONTROL ROW,\n"
+                 "  scroll CONTROL VALUE, key [Shift+][Ctrl+]NAME, dump, shot FILE\n";
     return 2;
   }
   if (first == "--list") {

@@ -87,6 +87,9 @@ bool Session::Execute(const std::string& rawLine) {
     } else if (command == "scroll") {
       const std::vector<std::string> words = Words(line, pos, 2, "scroll CONTROL VALUE");
       host_.Scroll(words[0], ParseInt(words[1]));
+    } else if (command == "clickrow") {
+      const std::vector<std::string> words = Words(line, pos, 2, "clickrow CONTROL ROW");
+      host_.ClickRow(words[0], ParseInt(words[1]));
     } else if (command == "key") {
       host_.Key(Words(line, pos, 1, "key NAME")[0]);
     } else if (command == "dump") {

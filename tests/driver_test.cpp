@@ -141,6 +141,15 @@ TEST(Driver, RefusesWhatItCannotDoWithStatusTwo) {
       {{"test"}, "click Text1\n"},
       {{"test"}, "scroll Text1 3\n"},
       {{"test"}, "key F13\n"},
+      {{"test"}, "key Shift+\n"},
+      {{"test"}, "key Ctrl+F13\n"},
+      // A row that the list does not show, or no list at all.
+      {{"zeph"}, "clickrow List1 0\n"},
+      {{"zeph"}, "type Text1 1\ntype Text2 1\ntype Text3 1000\nclick Command1\nclickrow List1 9\n"},
+      {{"zeph"}, "clickrow List1 -1\n"},
+      {{"zeph"}, "clickrow Text1 0\n"},
+      {{"zeph"}, "clickrow List1 first\n"},
+      {{"zeph"}, "clickrow List1\n"},
       {{"test", "/nonexistent/script"}, ""},
       // A word too many, or too few.
       {{"test"}, "click Command1 Command2\n"},

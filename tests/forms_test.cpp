@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <climits>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/host.h"
@@ -241,6 +243,49 @@ TEST(ScrollBars, AValueBeyondTheRangeStandsAtItsEnd) {
     bar.SetValue(c.value);
     EXPECT_EQ(bar.Value(), c.expected);
     EXPECT_EQ(changes, (std::vector<int>{middle, c.expected, middle, c.expected}));
+  }
+}
+
+// A range wider than an int's largest value, either way round: the thumb
+// crosses the whole bar, from its top at Min to its bottom at Max, a value
+// between them stands in proportion, and every value reads back as set.
+TEST(ScrollBars, ARangeWiderThanAnIntKeepsItsWidth) {
+  for (const auto& [min, max] : {std::pair{INT_MIN, INT_MAX}, std::pair{INT_MAX, INT_MIN}}) {
+    SCOPED_TRACE(::testing::Message() << "range " << min << " to " << max);
+    const ToolDefinition tool{
+        .name = "bar",
+        .title = "bar",
+        .form = {
+            .width = 1000,
+            .height = 3000,
+            .objects = {row::VScrollBar("VScroll1").Size(255, 2000).Range(min, max).Value(min)}}};
+    FormHost host(tool, {});
+    auto& bar = host.TheForm().Get<toolbox::VScrollBar>("VScroll1");
+    auto* thumb = qobject_cast<QScrollBar*>(bar.Widget());
+    ASSERT_NE(thumb, nullptr);
+    // How far down the bar the thumb stands, from 0 at the top to 1 at the bottom.
+    const auto down = [thumb] {
+      return static_cast<double>(thumb->value() - thumb->minimum()) /
+             (static_cast<double>(thumb->maximum()) - thumb->minimum());
+    };
+    EXPECT_EQ(bar.Value(), min);
+    EXPECT_EQ(down(), 0);
+    for (const double part : {1.0, 0.25, 0.5, 0.75, 0.0}) {
+      const auto value =
+          static_cast<int>(std::llround(min + part * (static_cast<double>(max) - min)));
+      SCOPED_TRACE(::testing::Message() << "value " << value);
+      bar.SetValue(value);
+      EXPECT_EQ(bar.Value(), value);
+      EXPECT_NEAR(down(), part, 1e-6);
+      host.Scroll("VScroll1", value);
+      EXPECT_EQ(bar.Value(), value);
+      EXPECT_NEAR(down(), part, 1e-6);
+    }
+    // The user drags the thumb to the bottom, then to the middle.
+    thumb->setValue(thumb->maximum());
+    EXPECT_EQ(bar.Value(), max);
+    thumb->setValue(thumb->minimum() + (thumb->maximum() - thumb->minimum()) / 2);
+    EXPECT_NEAR(bar.Value(), (static_cast<double>(min) + max) / 2, 2);
   }
 }
 

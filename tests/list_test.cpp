@@ -1,10 +1,12 @@
 // List boxes: lines added one by one and lines given by a rule, in one list;
 // the model's announcements to the view; copies that later changes leave
-// alone; the one-column view, which places rows by arithmetic and shows
-// whole rows only; and a failed allocation, which empties the lists and
+// alone; the one-column view, which places rows by arithmetic, shows whole
+// rows only and draws the rows it is scrolled to, under the keys and the
+// mouse; and a failed allocation, which empties the lists and
 // leaves the program running.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QJsonArray>
@@ -12,6 +14,11 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -202,6 +209,166 @@ TEST(ListView, EveryListOfEveryToolShowsWholeRows) {
       EXPECT_EQ(view->y() * 15, object.top) << entry.name << " " << object.name;
     }
   }
+}
+
+// Handles what the last step posted, until nothing is left: a list shows or
+// hides its scroll bars once their range has changed.
+void Settle() {
+  for (int pass = 0; pass < 100; ++pass) {
+    QCoreApplication::sendPostedEvents();
+    if (!QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) break;
+  }
+}
+
+// The rows of a list as they are drawn, told apart by their text alone: the
+// selection and the focus, which mark a row apart from its text, are taken
+// off first.
+QImage RowsDrawn(Fixture& f) {
+  auto* view = static_cast<QAbstractItemView*>(f.View());
+  view->selectionModel()->clear();
+  f.host->TheForm().Find("Command1")->Widget()->setFocus();
+  Settle();
+  return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A list of a new form holding `lines` from its top, and blank lines after
+// them so that it scrolls as the other did, drawn by RowsDrawn: the rows a
+// user must see, drawn by a list that nothing went before.
+QImage LinesDrawnFromTheTop(const std::vector<std::string>& lines) {
+  Fixture fresh;
+  for (const std::string& line : lines) fresh.List().AddItem(line);
+  fresh.List().AddItems(1000, [](std::size_t, std::string& line) { line.clear(); });
+  return RowsDrawn(fresh);
+}
+
+// How many bands of `rowHeight` pixels from the top hold no ink at all.
+int BlankRows(const QImage& image, int rowHeight, int rows) {
+  const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+  int blank = 0;
+  for (int row = 0; row < rows; ++row) {
+    bool ink = false;
+    for (int y = row * rowHeight; y < (row + 1) * rowHeight && !ink; ++y)
+      for (int x = 0; x < image.width() && !ink; ++x) ink = image.pixel(x, y) != background;
+    blank += !ink;
+  }
+  return blank;
+}
+
+// Drags the thumb of `bar` with the mouse, from where it stands to `part` of
+// the way down its groove.
+void DragThumb(QScrollBar* bar, double part) {
+  Settle();
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.subControls = QStyle::SC_All;
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  const QStyle* style = bar->style();
+  const QRect thumb =
+      style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+  const QRect groove =
+      style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+  const QPoint from = thumb.center();
+  const QPoint to(from.x(), groove.top() + static_cast<int>(groove.height() * part));
+  QMouseEvent press(QEvent::MouseButtonPress, from, bar->mapToGlobal(from), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, to, bar->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, to, bar->mapToGlobal(to), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &press);
+  QApplication::sendEvent(bar, &move);
+  QApplication::sendEvent(bar, &release);
+  QCoreApplication::processEvents();
+}
+
+// A list scrolled down draws the rows it is scrolled to, each where a list
+// holding just those lines draws it: after End, after a page down in the
+// middle, after the thumb is dragged, and from the first line again after
+// it is emptied and filled anew.
+TEST(ListView, DrawsTheRowsItIsScrolledTo) {
+  struct Step {
+    const char* name;
+    // Scrolls the list of 1000 lines and returns the first row to be shown.
+    std::function<int(Fixture&, int shown)> scroll;
+    const char* prefix = "r";  // of the lines then shown
+  };
+  const Step steps[] = {
+      {"End",
+       [](Fixture& f, int shown) {
+         f.Press(Qt::Key_End);
+         return 1000 - shown;
+       }},
+      {"PageDown in the middle",
+       [](Fixture& f, int shown) {
+         f.Press(Qt::Key_Home);
+         const int pages = 500 / shown;
+         for (int i = 0; i < pages; ++i) f.Press(Qt::Key_PageDown);
+         return pages * shown - shown + 1;  // the current row at the bottom
+       }},
+      {"the thumb dragged",
+       [](Fixture& f, int shown) {
+         auto* bar = static_cast<QAbstractItemView*>(f.View())->verticalScrollBar();
+         DragThumb(bar, 0.6);
+         const int top = f.DumpOfList()["topRow"].toInt();
+         EXPECT_EQ(bar->value(), top);
+         EXPECT_GT(top, 300);
+         EXPECT_LT(top, 1000 - shown);
+         return top;
+       }},
+      {"emptied and filled anew",
+       [](Fixture& f, int) {
+         f.Press(Qt::Key_End);
+         f.List().Clear();
+         f.List().AddItems(
+             1000, [](std::size_t row, std::string& line) { line = "s" + std::to_string(row); });
+         return 0;
+       },
+       "s"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    Fixture f;
+    f.host->Click("Command1");
+    auto* view = static_cast<detail::RowListView*>(f.View());
+    const int shown = f.DumpOfList()["rowsShown"].toInt();
+    ASSERT_GT(shown, 5);
+    const int top = step.scroll(f, shown);
+    ASSERT_EQ(f.DumpOfList()["topRow"], top);
+    const QImage drawn = RowsDrawn(f);
+    const int rowHeight = static_cast<int>(view->RowHeight() * drawn.devicePixelRatio());
+    EXPECT_EQ(BlankRows(drawn, rowHeight, shown), 0) << "rows " << top << " on";
+
+    std::vector<std::string> lines;
+    for (int row = top; row < top + shown; ++row)
+      lines.push_back(step.prefix + std::to_string(row));
+    EXPECT_TRUE(drawn == LinesDrawnFromTheTop(lines))
+        << "rows " << top << " to " << top + shown - 1 << " are drawn otherwise";
+  }
+}
+
+// A click on a row of a scrolled list selects that row alone, and Shift+Down
+// then extends the selection from it: what Ctrl+C copies says so.
+TEST(ListView, AClickOnARowOfAScrolledListSelectsThatRow) {
+  Fixture f;
+  f.host->Click("Command1");
+  f.Press(Qt::Key_End);
+  const int top = f.DumpOfList()["topRow"].toInt();
+  ASSERT_GT(top, 0);
+  for (const int row : {top, top + 3}) {
+    f.host->ClickRow("List1", row);
+    f.host->Key("Ctrl+C");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "r" + std::to_string(row) + "\n");
+    f.host->Key("Shift+Down");
+    f.host->Key("Ctrl+C");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "r" + std::to_string(row) + "\nr" + std::to_string(row + 1) + "\n");
+  }
+  EXPECT_EQ(f.DumpOfList()["topRow"], top);
 }
 
 TEST(OutOfMemory, InAHandlerEmptiesTheListsAndTheProgramGoesOn) {

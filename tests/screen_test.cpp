@@ -271,6 +271,30 @@ TEST(Screen, AnEmptiedRowBoxHasNothingToScroll) {
   }
 }
 
+// A list's sideways range shrinks again once its widest line is cleared:
+// hypoten's list, after a triple of 200-digit numbers and CLEAR, shows a
+// short triple with no horizontal scroll bar over nothing.
+TEST(Screen, AClearedListHasNothingToScrollSideways) {
+  FormHost host(Tool("hypoten"), {});
+  auto* list = static_cast<QListView*>(host.TheForm().Find("List1")->Widget());
+  QScrollBar* sideways = list->horizontalScrollBar();
+  const auto run = [&](const std::string& m) {
+    host.Type("Text1", m);
+    host.Type("Text2", "1");
+    host.Click("Command1");
+    Grab(list);  // drawn as a screen shows it
+    QCoreApplication::processEvents();
+  };
+  run("1" + std::string(200, '0'));
+  ASSERT_GT(sideways->maximum(), 0) << "the long triple is wider than the list";
+  ASSERT_TRUE(sideways->isVisible());
+  host.Click("Command2");
+  run("2");
+  ASSERT_EQ(host.TheForm().Get<ListBox>("List1").List(0), "    5^2   =    3^2   + 4^2");
+  EXPECT_EQ(sideways->maximum(), 0);
+  EXPECT_FALSE(sideways->isVisible());
+}
+
 // rootratio prints its quotients at column 50: every digit stays clear of
 // the buttons at the right of the form.
 TEST(Screen, RootratioQuotientsStayClearOfTheButtons) {

@@ -188,11 +188,13 @@ class VScrollBar : public Control {
   void OnThumbValue();
   // Runs the Change handler if the value differs from the one it last saw.
   void ReportChange();
-  // Moves the thumb to `value` without a signal; the widget clamps it to the range.
+  // Sets the value, held at the nearer end of the range, and moves the thumb
+  // to it without a signal.
   void PlaceThumb(int value);
   int ToThumb(int value) const;
   int FromThumb(int thumb) const;
   int min_ = 0, max_ = 32767, smallChange_ = 1, largeChange_ = 1;
+  int value_ = 0;     // the value itself: the thumb counts in steps of 2 over a wider range
   int reported_ = 0;  // the value the Change handler last saw
   std::function<void()> change_, scroll_;
 };

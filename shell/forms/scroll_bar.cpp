@@ -10,30 +10,43 @@ namespace toolbox {
 namespace {
 
 // The distance between two values, in 64 bits: Min - value overflows an int
-// for values such as -2147483648. A range wider than an int's largest value
-// keeps that width.
-int Span(long long from, long long to) {
-  return static_cast<int>(std::min<long long>(std::llabs(to - from), INT_MAX));
+// for values such as -2147483648, and Max - Min may exceed an int's largest.
+long long Span(long long from, long long to) { return std::llabs(to - from); }
+
+// The thumb counts in an int: over a range wider than an int's largest value
+// it moves one step for every two values, and so still crosses the whole
+// range, from Min at the top to Max at the bottom.
+long long ValuesPerStep(long long span) { return span > INT_MAX ? 2 : 1; }
+int Steps(long long span) { return static_cast<int>(span / ValuesPerStep(span)); }
+// A SmallChange or LargeChange in steps of the thumb; at least one where a
+// step is two values.
+int InSteps(int values, long long per) {
+  return per == 1 ? values : std::max(1, static_cast<int>(values / per));
 }
 
 }  // namespace
 
-// The widget's thumb runs from 0 at Min to the span at Max, whichever way the
-// range runs; a value beyond the range stands at the nearer end.
+// The widget's thumb runs from 0 at Min to its last step at Max, whichever way
+// the range runs.
 int VScrollBar::ToThumb(int value) const {
-  return Span(min_, std::clamp(value, std::min(min_, max_), std::max(min_, max_)));
+  const long long span = Span(min_, max_);
+  return static_cast<int>(Span(min_, value) / ValuesPerStep(span));
 }
 int VScrollBar::FromThumb(int thumb) const {
-  return static_cast<int>(max_ >= min_ ? static_cast<long long>(min_) + thumb
-                                       : static_cast<long long>(min_) - thumb);
+  const long long span = Span(min_, max_);
+  if (thumb >= Steps(span)) return max_;
+  const long long along = static_cast<long long>(std::max(thumb, 0)) * ValuesPerStep(span);
+  return static_cast<int>(max_ >= min_ ? min_ + along : min_ - along);
 }
 
-int VScrollBar::Value() const { return FromThumb(static_cast<QScrollBar*>(Widget())->value()); }
+int VScrollBar::Value() const { return value_; }
 
+// A value beyond the range stands at the nearer end.
 void VScrollBar::PlaceThumb(int value) {
+  value_ = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
   auto* bar = static_cast<QScrollBar*>(Widget());
   const QSignalBlocker block(bar);
-  bar->setValue(ToThumb(value));
+  bar->setValue(ToThumb(value_));
 }
 
 void VScrollBar::ReportChange() {
@@ -45,9 +58,10 @@ void VScrollBar::ReportChange() {
 void VScrollBar::ApplyRange() {
   auto* bar = static_cast<QScrollBar*>(Widget());
   const QSignalBlocker block(bar);
-  bar->setRange(0, Span(min_, max_));
-  bar->setSingleStep(smallChange_);
-  bar->setPageStep(largeChange_);
+  const long long span = Span(min_, max_), per = ValuesPerStep(span);
+  bar->setRange(0, Steps(span));
+  bar->setSingleStep(InSteps(smallChange_, per));
+  bar->setPageStep(InSteps(largeChange_, per));
 }
 
 void VScrollBar::Configure(int min, int max, int value, int smallChange, int largeChange) {
@@ -67,7 +81,9 @@ void VScrollBar::SetHandlers(std::function<void()> change, std::function<void()>
 
 // While the thumb is held, each move is a Scroll; Change waits for the release.
 void VScrollBar::OnThumbValue() {
-  if (static_cast<QScrollBar*>(Widget())->isSliderDown()) {
+  auto* bar = static_cast<QScrollBar*>(Widget());
+  value_ = FromThumb(bar->value());
+  if (bar->isSliderDown()) {
     if (scroll_) scroll_();
     return;
   }
