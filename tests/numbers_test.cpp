@@ -315,6 +315,42 @@ TEST(ExactDecimals, GiveExactIntegersTheirDigits) {
   EXPECT_THROW(toolbox::ExactInteger("12x"), std::invalid_argument);
 }
 
+// The exact operations against 64-bit arithmetic where it is exact, and the
+// power modulo against the 64-bit one; then beyond 64 bits, on identities.
+TEST(ExactIntegers, AgreeWith64BitArithmetic) {
+  using toolbox::ExactInteger;
+  const auto exact = [](std::int64_t n) { return ExactInteger(std::to_string(n)); };
+  std::mt19937_64 random(2010);
+  std::uniform_int_distribution<std::uint32_t> word(0, 0x7fffffff);  // products below 2^62
+  for (int run = 0; run < 2000; ++run) {
+    const std::uint32_t a = word(random), b = word(random) | 1u, m = word(random) % 5000 + 1;
+    const std::int64_t x = a, y = b;
+    ASSERT_EQ((exact(x) * exact(y)).Digits(), std::to_string(x * y)) << a << " * " << b;
+    ASSERT_EQ((exact(x) + exact(y)).Digits(), std::to_string(x + y)) << a << " + " << b;
+    ASSERT_EQ((exact(x) - exact(y)).Digits(), std::to_string(x - y)) << a << " - " << b;
+    ASSERT_EQ((exact(x) * b).Digits(), std::to_string(x * y)) << a << " * " << b;
+    ExactInteger product(a);
+    product *= b;
+    ASSERT_EQ(ExactQuotient(product, ExactInteger(b)).Digits(), std::to_string(a)) << a;
+    const std::uint32_t e = run % 3 == 0 ? run % 7 : b;
+    ASSERT_EQ(PowerModulo(ExactInteger(a), ExactInteger(e), ExactInteger(m)).Digits(),
+              std::to_string(toolbox::PowerModulo(a, e, m)))
+        << a << "^" << e << " mod " << m;
+  }
+  // (10^400 + 1)^2 = 10^800 + 2 * 10^400 + 1; for the prime 2^127 - 1,
+  // 2^127 = 1 and, by Fermat, 3^(p - 1) = 1 modulo it.
+  const ExactInteger big("1" + std::string(399, '0') + "1");
+  const std::string zeros(399, '0');
+  EXPECT_EQ((big * big).Digits(), "1" + zeros + "2" + zeros + "1");
+  const ExactInteger p("170141183460469231731687303715884105727");
+  EXPECT_EQ(PowerModulo(ExactInteger(2), ExactInteger(127), p).Digits(), "1");
+  EXPECT_EQ(PowerModulo(ExactInteger(3), p - ExactInteger(1), p).Digits(), "1");
+  EXPECT_EQ(PowerModulo(ExactInteger(3), p, p).Digits(), "3");
+  ExactInteger product = p * ExactInteger(1);
+  const ExactInteger moved(std::move(product));
+  EXPECT_EQ(moved.Digits(), "170141183460469231731687303715884105727");
+}
+
 }  // namespace
 
 namespace {
