@@ -16,6 +16,7 @@
 #include "numbers/divisors.h"
 #include "numbers/exact_decimal.h"
 #include "numbers/exact_integer.h"
+#include "numbers/exact_whole.h"
 #include "numbers/modular.h"
 #include "numbers/primes.h"
 #include "numbers/roots.h"
@@ -313,6 +314,40 @@ TEST(ExactDecimals, GiveExactIntegersTheirDigits) {
   toolbox::ExactInteger n(digits);
   EXPECT_EQ(n.Digits(), digits);
   EXPECT_THROW(toolbox::ExactInteger("12x"), std::invalid_argument);
+}
+
+// A whole input of at least 1 and at most 1000 digits, or the first rule it
+// breaks: the integer rule before the bound, whatever its size.
+TEST(ExactWholes, AreReadWithTheirBoundAndMessages) {
+  struct Case {
+    std::string text;
+    std::string refusal;  // empty: accepted
+  };
+  const std::string thousandNines(1000, '9');
+  const Case cases[] = {
+      {"1", ""},
+      {" 12abc", ""},
+      {"2.50e1", ""},
+      {"1E999", ""},
+      {thousandNines, ""},
+      {thousandNines + ".000", ""},
+      {"", "A MUST BE INTEGER > 0"},
+      {"0", "A MUST BE INTEGER > 0"},
+      {"-5", "A MUST BE INTEGER > 0"},
+      {"0.5", "A MUST BE INTEGER > 0"},
+      {"1E-400", "A MUST BE INTEGER > 0"},
+      {"-1E1000", "A MUST BE INTEGER > 0"},
+      {thousandNines + "9.5", "A MUST BE INTEGER > 0"},
+      {"1E1000", "A MUST HAVE AT MOST 1000 DIGITS"},
+      {thousandNines + "9", "A MUST HAVE AT MOST 1000 DIGITS"},
+      {"1E99999999999999999999", "A MUST HAVE AT MOST 1000 DIGITS"},
+  };
+  for (const Case& c : cases) {
+    const toolbox::ExactWhole whole = toolbox::ReadExactWhole(c.text, "A");
+    EXPECT_EQ(whole.refusal.value_or(""), c.refusal) << c.text.substr(0, 40);
+    EXPECT_EQ(whole.value, ExactValueOfText(c.text)) << c.text.substr(0, 40);
+  }
+  EXPECT_EQ(toolbox::ReadExactWhole("x", "N").refusal, "N MUST BE INTEGER > 0");
 }
 
 // The exact operations against 64-bit arithmetic where it is exact, and the
