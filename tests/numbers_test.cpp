@@ -16,6 +16,7 @@
 #include "numbers/divisors.h"
 #include "numbers/exact_decimal.h"
 #include "numbers/exact_integer.h"
+#include "numbers/exact_whole.h"
 #include "numbers/modular.h"
 #include "numbers/primes.h"
 #include "numbers/roots.h"
@@ -313,6 +314,76 @@ TEST(ExactDecimals, GiveExactIntegersTheirDigits) {
   toolbox::ExactInteger n(digits);
   EXPECT_EQ(n.Digits(), digits);
   EXPECT_THROW(toolbox::ExactInteger("12x"), std::invalid_argument);
+}
+
+// A whole input of at least 1 and at most 1000 digits, or the first rule it
+// breaks: the integer rule before the bound, whatever its size.
+TEST(ExactWholes, AreReadWithTheirBoundAndMessages) {
+  struct Case {
+    std::string text;
+    std::string refusal;  // empty: accepted
+  };
+  const std::string thousandNines(1000, '9');
+  const Case cases[] = {
+      {"1", ""},
+      {" 12abc", ""},
+      {"2.50e1", ""},
+      {"1E999", ""},
+      {thousandNines, ""},
+      {thousandNines + ".000", ""},
+      {"", "A MUST BE INTEGER > 0"},
+      {"0", "A MUST BE INTEGER > 0"},
+      {"-5", "A MUST BE INTEGER > 0"},
+      {"0.5", "A MUST BE INTEGER > 0"},
+      {"1E-400", "A MUST BE INTEGER > 0"},
+      {"-1E1000", "A MUST BE INTEGER > 0"},
+      {thousandNines + "9.5", "A MUST BE INTEGER > 0"},
+      {"1E1000", "A MUST HAVE AT MOST 1000 DIGITS"},
+      {thousandNines + "9", "A MUST HAVE AT MOST 1000 DIGITS"},
+      {"1E99999999999999999999", "A MUST HAVE AT MOST 1000 DIGITS"},
+  };
+  for (const Case& c : cases) {
+    const toolbox::ExactWhole whole = toolbox::ReadExactWhole(c.text, "A");
+    EXPECT_EQ(whole.refusal.value_or(""), c.refusal) << c.text.substr(0, 40);
+    EXPECT_EQ(whole.value, ExactValueOfText(c.text)) << c.text.substr(0, 40);
+  }
+  EXPECT_EQ(toolbox::ReadExactWhole("x", "N").refusal, "N MUST BE INTEGER > 0");
+}
+
+// The exact operations against 64-bit arithmetic where it is exact, and the
+// power modulo against the 64-bit one; then beyond 64 bits, on identities.
+TEST(ExactIntegers, AgreeWith64BitArithmetic) {
+  using toolbox::ExactInteger;
+  const auto exact = [](std::int64_t n) { return ExactInteger(std::to_string(n)); };
+  std::mt19937_64 random(2010);
+  std::uniform_int_distribution<std::uint32_t> word(0, 0x7fffffff);  // products below 2^62
+  for (int run = 0; run < 2000; ++run) {
+    const std::uint32_t a = word(random), b = word(random) | 1u, m = word(random) % 5000 + 1;
+    const std::int64_t x = a, y = b;
+    ASSERT_EQ((exact(x) * exact(y)).Digits(), std::to_string(x * y)) << a << " * " << b;
+    ASSERT_EQ((exact(x) + exact(y)).Digits(), std::to_string(x + y)) << a << " + " << b;
+    ASSERT_EQ((exact(x) - exact(y)).Digits(), std::to_string(x - y)) << a << " - " << b;
+    ASSERT_EQ((exact(x) * b).Digits(), std::to_string(x * y)) << a << " * " << b;
+    ExactInteger product(a);
+    product *= b;
+    ASSERT_EQ(ExactQuotient(product, ExactInteger(b)).Digits(), std::to_string(a)) << a;
+    const std::uint32_t e = run % 3 == 0 ? run % 7 : b;
+    ASSERT_EQ(PowerModulo(ExactInteger(a), ExactInteger(e), ExactInteger(m)).Digits(),
+              std::to_string(toolbox::PowerModulo(a, e, m)))
+        << a << "^" << e << " mod " << m;
+  }
+  // (10^400 + 1)^2 = 10^800 + 2 * 10^400 + 1; for the prime 2^127 - 1,
+  // 2^127 = 1 and, by Fermat, 3^(p - 1) = 1 modulo it.
+  const ExactInteger big("1" + std::string(399, '0') + "1");
+  const std::string zeros(399, '0');
+  EXPECT_EQ((big * big).Digits(), "1" + zeros + "2" + zeros + "1");
+  const ExactInteger p("170141183460469231731687303715884105727");
+  EXPECT_EQ(PowerModulo(ExactInteger(2), ExactInteger(127), p).Digits(), "1");
+  EXPECT_EQ(PowerModulo(ExactInteger(3), p - ExactInteger(1), p).Digits(), "1");
+  EXPECT_EQ(PowerModulo(ExactInteger(3), p, p).Digits(), "3");
+  ExactInteger product = p * ExactInteger(1);
+  const ExactInteger moved(std::move(product));
+  EXPECT_EQ(moved.Digits(), "170141183460469231731687303715884105727");
 }
 
 }  // namespace

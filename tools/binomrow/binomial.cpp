@@ -1,5 +1,7 @@
 #include "tools/binomrow/binomial.h"
 
+#include <cstdint>
+
 #include "numbers/exact_integer.h"
 
 namespace tools::binomrow {
@@ -8,21 +10,17 @@ namespace {
 using toolbox::ExactInteger;
 
 // k!, as the product k * (k - 1) * ... * 2.
-void Factorial(ExactInteger& product, int top) {
-  mpz_set_ui(product.get(), 1);
-  for (int k = top; k > 1; k = k - 1) mpz_mul_ui(product.get(), product.get(), k);
+ExactInteger Factorial(int top) {
+  ExactInteger product(1);
+  for (int k = top; k > 1; k = k - 1) product *= static_cast<std::uint32_t>(k);
+  return product;
 }
 
 }  // namespace
 
 std::string CoefficientText(int n, int nMinusI, int i) {
-  ExactInteger factI, factNMinusI, factN, divisor, quotient;
-  Factorial(factI, i);
-  Factorial(factNMinusI, nMinusI);
-  Factorial(factN, n);
-  mpz_mul(divisor.get(), factNMinusI.get(), factI.get());
-  mpz_divexact(quotient.get(), factN.get(), divisor.get());
-  return quotient.Digits();
+  const ExactInteger factI = Factorial(i), factNMinusI = Factorial(nMinusI), factN = Factorial(n);
+  return ExactQuotient(factN, factNMinusI * factI).Digits();
 }
 
 }  // namespace tools::binomrow

@@ -25,6 +25,63 @@ class Divisor {
   std::uint64_t m_;
 };
 
+// The digit loop of both series: the next two terms of arctan(1/x), in one
+// pass over the limbs. The term is divided by x^2 (kSquare) twice, and each
+// quotient by its own odd denominator (D, then D + 2), in four chains of long
+// division that run side by side, each carrying its remainder to the next
+// limb.
+template <std::uint32_t kSquare>
+class TwoTerms {
+ public:
+  // `carried` is the remainder that the term's division by x^2 brings to the
+  // first limb.
+  explicit TwoTerms(std::int32_t D, std::uint32_t carried = 0)
+      : first_(static_cast<std::uint32_t>(D)),
+        second_(static_cast<std::uint32_t>(D + 2)),
+        r1_(carried) {}
+
+  // Takes the next limb of the term and leaves there the term divided by x^4;
+  // returns the limb of the first new term less that of the second.
+  std::int32_t Limb(std::int32_t& term) {
+    const std::uint32_t x1 = r1_ * kBase + static_cast<std::uint32_t>(term);
+    once_ = x1 / kSquare;
+    r1_ = x1 - kSquare * once_;
+    const std::uint32_t x2 = r2_ * kBase + once_;
+    const std::uint32_t twice = x2 / kSquare;
+    r2_ = x2 - kSquare * twice;
+    term = static_cast<std::int32_t>(twice);
+    return Terms(once_, twice);
+  }
+  // The same for a limb past the term's end: only the divisions by the
+  // denominators go on.
+  std::int32_t ZeroLimb() { return Terms(0, 0); }
+
+  // The limb of the term divided once by x^2 that Limb last left.
+  std::uint32_t Once() const { return once_; }
+
+ private:
+  std::int32_t Terms(std::uint32_t once, std::uint32_t twice) {
+    const std::uint32_t y1 = t1_ * kBase + once;
+    const std::uint32_t s1 = first_.Quotient(y1);
+    t1_ = y1 - s1 * first_.d();
+    const std::uint32_t y2 = t2_ * kBase + twice;
+    const std::uint32_t s2 = second_.Quotient(y2);
+    t2_ = y2 - s2 * second_.d();
+    return static_cast<std::int32_t>(s1) - static_cast<std::int32_t>(s2);
+  }
+
+  Divisor first_, second_;
+  std::uint32_t r1_, r2_ = 0;      // the remainders of the divisions by x^2
+  std::uint32_t t1_ = 0, t2_ = 0;  // those of the divisions by D and D + 2
+  std::uint32_t once_ = 0;
+};
+
+// Moves F past the zero limbs of the term, to M + 1 at the latest.
+std::int32_t FirstNonZero(const std::vector<std::int32_t>& Term, std::int32_t F, std::int32_t M) {
+  while (F <= M && Term[F] == 0) ++F;
+  return F;
+}
+
 }  // namespace
 
 MachinSum::MachinSum(std::int32_t requestedDigits)
@@ -34,108 +91,49 @@ MachinSum::MachinSum(std::int32_t requestedDigits)
       PiSum(SummedLimbs + 2, 0),
       Term(SummedLimbs + 2, 0) {}
 
-// The two terms in one pass over the limbs: the term is divided by 25 twice,
-// and each quotient by its own odd denominator, in four chains of long
-// division that run side by side. The second chain starts where the first
-// does: the limbs it would skip (before the first non-zero limb that the
-// first division leaves) are zero, and zeros add nothing.
+// The first term is subtracted, the second added. The division by 25 ends at
+// limb L + 1, and the second one at limb L + 2 when the first makes limb
+// L + 1 non-zero, since the last limb grows then; the second starts where the
+// first does: the limbs it would skip (before the first non-zero limb that
+// the first division leaves) are zero, and zeros add nothing.
 void MachinSum::StepArctanFifth() {
   const std::int32_t M = SummedLimbs;
-  const std::int32_t F = FirstLimb;
   const std::int32_t L = LastLimb;
-  // The first division by 25 ends at limb L + 1; the second at limb L + 2
-  // when the first makes limb L + 1 non-zero, since the last limb grows then.
-  const Divisor minus(static_cast<std::uint32_t>(OddDivisor));
-  const Divisor plus(static_cast<std::uint32_t>(OddDivisor + 2));
-  std::uint32_t r1 = 0, t1 = 0, r2 = 0, t2 = 0;
+  TwoTerms<25> terms(OddDivisor);
   std::int32_t* sum = PiSum.data();
   std::int32_t* term = Term.data();
 
-  std::int32_t second = L;  // the last limb of the second division, less one
-  std::int32_t j = F;
-  for (; j <= L + 1; ++j) {
-    const std::uint32_t x1 = r1 * kBase + static_cast<std::uint32_t>(term[j]);
-    const std::uint32_t q1 = x1 / 25;
-    r1 = x1 - 25 * q1;
-    const std::uint32_t y1 = t1 * kBase + q1;
-    const std::uint32_t s1 = minus.Quotient(y1);
-    t1 = y1 - s1 * minus.d();
-
-    const std::uint32_t x2 = r2 * kBase + q1;
-    const std::uint32_t q2 = x2 / 25;
-    r2 = x2 - 25 * q2;
-    const std::uint32_t y2 = t2 * kBase + q2;
-    const std::uint32_t s2 = plus.Quotient(y2);
-    t2 = y2 - s2 * plus.d();
-
-    sum[j] += static_cast<std::int32_t>(s2) - static_cast<std::int32_t>(s1);
-    term[j] = static_cast<std::int32_t>(q2);
-    if (j == L + 1 && q1 > 0 && L < M) second = L + 1;
-  }
-  // Limb L + 2 of the second division: the first left it at zero.
+  std::int32_t j = FirstLimb;
+  for (; j <= L + 1; ++j) sum[j] -= terms.Limb(term[j]);
+  // The last limb of the second division, less one.
+  const std::int32_t second = terms.Once() > 0 && L < M ? L + 1 : L;
   if (second > L && j <= M) {
-    const std::uint32_t q2 = (r2 * kBase) / 25;
-    r2 = r2 * kBase - 25 * q2;
-    const std::uint32_t y1 = t1 * kBase;
-    const std::uint32_t s1 = minus.Quotient(y1);
-    t1 = y1 - s1 * minus.d();
-    const std::uint32_t y2 = t2 * kBase + q2;
-    const std::uint32_t s2 = plus.Quotient(y2);
-    t2 = y2 - s2 * plus.d();
-    sum[j] += static_cast<std::int32_t>(s2) - static_cast<std::int32_t>(s1);
-    term[j] = static_cast<std::int32_t>(q2);
+    sum[j] -= terms.Limb(term[j]);
     ++j;
   }
-  // Beyond it the term is zero: only the divisions by the denominators go on.
-  for (; j <= M; ++j) {
-    const std::uint32_t y1 = t1 * kBase;
-    const std::uint32_t s1 = minus.Quotient(y1);
-    t1 = y1 - s1 * minus.d();
-    const std::uint32_t y2 = t2 * kBase;
-    const std::uint32_t s2 = plus.Quotient(y2);
-    t2 = y2 - s2 * plus.d();
-    sum[j] += static_cast<std::int32_t>(s2) - static_cast<std::int32_t>(s1);
-  }
+  // Beyond it the term is zero.
+  for (; j <= M; ++j) sum[j] -= terms.ZeroLimb();
 
   // Each half-step moves the first limb past the zeros and the last limb on
   // when the division made the limb after it non-zero.
-  std::int32_t f = F;
-  while (f <= M && term[f] == 0) ++f;
-  FirstLimb = f;
+  FirstLimb = FirstNonZero(Term, FirstLimb, M);
   LastLimb = second;
   if (term[LastLimb + 1] > 0 && LastLimb < M) ++LastLimb;
   OddDivisor += 4;
 }
 
+// The first term is added, the second subtracted.
 void MachinSum::StepArctan239() {
   const std::int32_t M = SummedLimbs;
-  const Divisor plus(static_cast<std::uint32_t>(OddDivisor));
-  const Divisor minus(static_cast<std::uint32_t>(OddDivisor + 2));
   std::int32_t* sum = PiSum.data();
   std::int32_t* term = Term.data();
 
   // The quotient at the first limb is 0 (every limb is below 57121): that
   // limb is the first remainder.
-  std::uint32_t a = static_cast<std::uint32_t>(term[FirstLimb]);
+  TwoTerms<57121> terms(OddDivisor, static_cast<std::uint32_t>(term[FirstLimb]));
   ++FirstLimb;
-  std::uint32_t c = 0, d = 0, e = 0;
-  for (std::int32_t j = FirstLimb; j <= M; ++j) {
-    const std::uint32_t x = a * kBase + static_cast<std::uint32_t>(term[j]);
-    const std::uint32_t q1 = x / 57121;
-    a = x - 57121 * q1;
-    const std::uint32_t y = c * kBase + q1;
-    const std::uint32_t s1 = plus.Quotient(y);
-    c = y - s1 * plus.d();
-    const std::uint32_t z = d * kBase + q1;
-    const std::uint32_t q2 = z / 57121;
-    d = z - 57121 * q2;
-    const std::uint32_t w = e * kBase + q2;
-    const std::uint32_t s2 = minus.Quotient(w);
-    e = w - s2 * minus.d();
-    sum[j] += static_cast<std::int32_t>(s1) - static_cast<std::int32_t>(s2);
-    term[j] = static_cast<std::int32_t>(q2);
-  }
-  while (FirstLimb <= M && term[FirstLimb] == 0) ++FirstLimb;
+  for (std::int32_t j = FirstLimb; j <= M; ++j) sum[j] += terms.Limb(term[j]);
+  FirstLimb = FirstNonZero(Term, FirstLimb, M);
   OddDivisor += 4;
 }
 

@@ -1,24 +1,15 @@
 #include "tools/exprem/handlers.h"
 
-#include <cstdint>
 #include <string>
 
 #include "forms/form.h"
-#include "numbers/exact_decimal.h"
+#include "numbers/exact_whole.h"
 #include "runtime/runtime.h"
 #include "tools/exprem/modular_power.h"
 
 namespace tools::exprem {
 
 using namespace toolbox;
-
-namespace {
-
-// The most digits an input may have: with a thousand each, RUN answers at
-// once.
-constexpr std::int64_t kMaxDigits = 1000;
-
-}  // namespace
 
 void RunClick(Form& Form1) {
   auto& Text1 = Form1.Get<TextBox>("Text1");
@@ -29,18 +20,16 @@ void RunClick(Form& Form1) {
   // Each input is the exact number typed: one past 2^53 is taken as it
   // stands, not as the nearest double. A rejected input changes no box: Text3
   // keeps the previous result.
-  const ExactDecimal A = ExactValueOfText(Text1.Text());
-  if (A < 1 || !A.IsInteger()) return ShowMessage("A MUST BE INTEGER > 0");
-  if (A.IntegerDigits() > kMaxDigits) return ShowMessage("A MUST HAVE AT MOST 1000 DIGITS");
-  const ExactDecimal B = ExactValueOfText(Text2.Text());
-  if (B < 1 || !B.IsInteger()) return ShowMessage("B MUST BE INTEGER > 0");
-  if (B.IntegerDigits() > kMaxDigits) return ShowMessage("B MUST HAVE AT MOST 1000 DIGITS");
-  const ExactDecimal C = ExactValueOfText(Text4.Text());
-  if (C < 1 || !C.IsInteger()) return ShowMessage("C MUST BE INTEGER > 0");
-  if (C.IntegerDigits() > kMaxDigits) return ShowMessage("C MUST HAVE AT MOST 1000 DIGITS");
+  const ExactWhole A = ReadExactWhole(Text1.Text(), "A");
+  if (A.refusal) return ShowMessage(*A.refusal);
+  const ExactWhole B = ReadExactWhole(Text2.Text(), "B");
+  if (B.refusal) return ShowMessage(*B.refusal);
+  const ExactWhole C = ReadExactWhole(Text4.Text(), "C");
+  if (C.refusal) return ShowMessage(*C.refusal);
 
   // The power is taken on exact integers, at once for any B.
-  const std::string R = ModularPower(A.WholeDigits(), B.WholeDigits(), C.WholeDigits());
+  const std::string R =
+      ModularPower(A.value.WholeDigits(), B.value.WholeDigits(), C.value.WholeDigits());
   // A blank and the digits, as NumberText shows integers below 10^15; a
   // larger remainder shows all its digits the same way, to stay exact.
   Text3.SetText(" " + R);

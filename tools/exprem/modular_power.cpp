@@ -5,11 +5,10 @@
 namespace tools::exprem {
 
 std::string ModularPower(const std::string& A, const std::string& B, const std::string& C) {
-  toolbox::ExactInteger a(A), b(B), c(C), r;
+  using toolbox::ExactInteger;
   // Square and multiply: as many steps as B has bits, where B multiplications
   // would take B steps.
-  mpz_powm(r.get(), a.get(), b.get(), c.get());
-  return r.Digits();
+  return PowerModulo(ExactInteger(A), ExactInteger(B), ExactInteger(C)).Digits();
 }
 
 }  // namespace tools::exprem
