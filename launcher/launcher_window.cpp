@@ -33,7 +33,6 @@ namespace {
 enum Column { kName, kTitle, kSummary, kColumns };
 constexpr int kProgramRole = Qt::UserRole;
 constexpr int kAvailableRole = Qt::UserRole + 1;
-constexpr int kPageStep = 10;
 
 QString Capitalised(const char* text) {
   QString result = QString::fromUtf8(text);
@@ -316,6 +315,22 @@ void LauncherWindow::MoveChoice(int step) {
   list_->setCurrentItem(shown[static_cast<std::size_t>(there)]);
 }
 
+void LauncherWindow::MovePage(int direction) {
+  QTreeWidgetItem* row = list_->currentItem();
+  if (row == nullptr) return MoveChoice(direction);
+  // The rows are one line each: a page is the rows the view has room for whole.
+  const int height = list_->visualItemRect(row).height();
+  const int page = height > 0 ? std::max(1, list_->viewport()->height() / height) : 1;
+  QTreeWidgetItem* reached = nullptr;
+  for (int i = 0; i < page && row != nullptr; ++i) {
+    row = direction > 0 ? list_->itemBelow(row) : list_->itemAbove(row);
+    if (row != nullptr && ProgramOf(row) != nullptr) reached = row;
+  }
+  // A page of headings only goes on to the next program.
+  if (reached == nullptr) return MoveChoice(direction);
+  list_->setCurrentItem(reached);
+}
+
 void LauncherWindow::ChoiceChanged() {
   QTreeWidgetItem* item = list_->currentItem();
   const ProgramInfo* program = ProgramOf(item);
@@ -363,8 +378,8 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (key->key()) {
     case Qt::Key_Up: MoveChoice(-1); return true;
     case Qt::Key_Down: MoveChoice(1); return true;
-    case Qt::Key_PageUp: MoveChoice(-kPageStep); return true;
-    case Qt::Key_PageDown: MoveChoice(kPageStep); return true;
+    case Qt::Key_PageUp: MovePage(-1); return true;
+    case Qt::Key_PageDown: MovePage(1); return true;
     case Qt::Key_Home:
       if (!in_list) break;
       MoveChoice(-static_cast<int>(programs_.size()));

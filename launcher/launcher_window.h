@@ -63,6 +63,9 @@ class LauncherWindow : public QWidget {
   void ClearFilter();
   // Moves the choice by STEP shown programs, stopping at either end.
   void MoveChoice(int step);
+  // Moves the choice a page down (DIRECTION 1) or up (-1): to the farthest
+  // program within as many rows as the list shows whole.
+  void MovePage(int direction);
   void ChoiceChanged();
   void Start(QTreeWidgetItem* item);
   const ProgramInfo* ProgramOf(const QTreeWidgetItem* item) const;

@@ -54,6 +54,11 @@ struct FilterCase {
   std::vector<std::string> expected;
 };
 
+// A failing row is named by its label and query, not by its bytes.
+void PrintTo(const FilterCase& c, std::ostream* os) {
+  *os << c.label << " (query \"" << c.query << "\")";
+}
+
 class FilterTest : public testing::TestWithParam<FilterCase> {};
 
 TEST_P(FilterTest, LetsThroughTheRightPrograms) {
@@ -139,6 +144,8 @@ struct CommandLineCase {
   const char* out;  // a text the standard output must hold ("" when empty)
   const char* err;  // the same for the error output
 };
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.label; }
 
 class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
 
@@ -375,6 +382,41 @@ TEST_F(LauncherWindowTest, FilterHasTheFocusAndNarrowsAsOneTypes) {
   EXPECT_EQ(window_->ChosenProgram(), "circlemeter");
 }
 
+// The rows the list shows, in order: each heading as shown, each program by
+// its name.
+std::vector<std::string> ShownRows(const QTreeWidget& list) {
+  const QTreeWidgetItem* row = nullptr;
+  for (int g = 0; g < list.topLevelItemCount() && row == nullptr; ++g) {
+    if (!list.topLevelItem(g)->isHidden()) row = list.topLevelItem(g);
+  }
+  std::vector<std::string> rows;
+  for (; row != nullptr; row = list.itemBelow(row)) rows.push_back(row->text(0).toStdString());
+  return rows;
+}
+
+// A subject's heading shows only with a program under it, and comes back
+// with its programs.
+TEST_F(LauncherWindowTest, AHeadingShowsOnlyAboveAProgramItHolds) {
+  const struct {
+    const char* query;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"twin", {"Primes and factors", "pairscan"}},
+      {"residue", {"Modular arithmetic", "sqremain", "least"}},
+      {"divisor",
+       {"Primes and factors", "test", "Divisors and aliquot sequences", "divisors", "amicable",
+        "aliquot"}},
+      {"pi", {"Sequences and expansions", "circlemeter"}},
+      {"zz", {}},
+  };
+  for (const auto& c : cases) {
+    Filter()->setText(c.query);
+    EXPECT_EQ(ShownRows(*window_->ProgramList()), c.rows) << "query: " << c.query;
+  }
+  Filter()->clear();
+  EXPECT_EQ(ShownRows(*window_->ProgramList()).size(), Programs().size() + Subjects().size());
+}
+
 // Wide enough for every program's entries, whatever the filter shows: the
 // columns do not move as one types, nor when nothing matches.
 TEST_F(LauncherWindowTest, ColumnsFitEveryEntryAndStayAsTheFilterChanges) {
@@ -428,6 +470,57 @@ TEST_F(LauncherWindowTest, UpAndDownMoveThroughTheShownProgramsOnly) {
   Press(Qt::Key_Escape);
   Type("prime");
   EXPECT_EQ(window_->ChosenProgram(), "test");
+}
+
+// The rows the list shows whole, headings included, as the screen has them.
+int RowsShownWhole(const QTreeWidget& list) {
+  int whole = 0;
+  for (const QTreeWidgetItem* row = list.topLevelItem(0); row != nullptr; row = list.itemBelow(row))
+    whole += list.viewport()->rect().contains(list.visualItemRect(row)) ? 1 : 0;
+  return whole;
+}
+
+// A page is the rows the list shows whole. PageDown takes the choice to the
+// last program within a page below it, PageUp to the first within a page
+// above (a heading takes a row but is no choice), so that no row goes by
+// unseen; in a tall window, where the list shows every row, and in a short
+// one.
+TEST_F(LauncherWindowTest, PageDownAndPageUpMoveAPageOfTheRowsShownWhole) {
+  QTreeWidget* list = window_->ProgramList();
+  // The program that a page in one direction reaches: the farthest program
+  // row among the next `page` rows, or the chosen one when there is none.
+  const auto reached = [&](int page, bool down) {
+    QString program = window_->ChosenProgram();
+    const QTreeWidgetItem* row = list->currentItem();
+    for (int i = 0; i < page; ++i) {
+      row = down ? list->itemBelow(row) : list->itemAbove(row);
+      if (row == nullptr) break;
+      if (row->parent() != nullptr) program = row->text(0);
+    }
+    return program;
+  };
+  const QString first = Programs().front().name, last = Programs().back().name;
+  for (const int height : {window_->height(), 200}) {
+    window_->resize(window_->width(), height);
+    QApplication::processEvents();
+    const int page = RowsShownWhole(*list);
+    SCOPED_TRACE(testing::Message() << "a page of " << page << " rows");
+    ASSERT_EQ(window_->ChosenProgram(), first);
+    for (const auto& [key, down, end] :
+         {std::tuple(Qt::Key_PageDown, true, last), std::tuple(Qt::Key_PageUp, false, first)}) {
+      for (int presses = 0; presses < 40 && window_->ChosenProgram() != end; ++presses) {
+        const std::string expected = reached(page, down).toStdString();
+        ASSERT_NE(expected, window_->ChosenProgram().toStdString());
+        Press(key);
+        ASSERT_EQ(window_->ChosenProgram().toStdString(), expected);
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())))
+            << "the chosen row is out of sight";
+      }
+      ASSERT_EQ(window_->ChosenProgram().toStdString(), end.toStdString());
+    }
+  }
+  // The short window shows a few rows only.
+  EXPECT_LT(RowsShownWhole(*list), 12);
 }
 
 // The headers of the groups are passed over, in the list as from the filter.

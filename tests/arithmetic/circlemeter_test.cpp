@@ -4,6 +4,7 @@
 #include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +69,35 @@ TEST(MachinSum, PrintedLimbsArePisDigitsWhereTheRoundingIsClose) {
     ++checked;
   }
   EXPECT_GT(checked, 100);
+}
+
+// Once normalised, every limb that the layout counts (1 to M: the printed
+// ones, the rounding limb and those after it) holds pi's own digits, cut after
+// limb M: what the guard limbs summed beyond M buy. The hardest M are those
+// where pi's limb after M lies within 100 of a whole unit of limb M, as a sum
+// off by a fraction of a unit shows another limb M there; with one guard limb
+// M = 2127 (N = 8496, where that limb is 0053) does.
+TEST(MachinSum, TheLimbsUpToTheLastCountedArePisOwnWhereTheNextIsNearlyWhole) {
+  // Pi to the limb after the M of N = 10000.
+  static const std::string decimals = oracle::PiDecimals(4 * oracle::Limbs(10000));
+  int checked = 0;
+  // The sums depend on N only through M: one N for each M.
+  for (int m = 3; m <= oracle::Limbs(10000); ++m) {
+    const int n = std::max(1, 4 * m - 12);
+    ASSERT_EQ(oracle::Limbs(n), m);
+    const std::size_t counted = 4 * static_cast<std::size_t>(m - 1);
+    const int next = std::stoi(decimals.substr(counted, 4));
+    if (next >= 100 && next < 9900) continue;
+    MachinSum sums(n);
+    sums.SumSeries();
+    ASSERT_EQ(sums.PiSum[1], 3) << "N = " << n;
+    for (std::int32_t j = 2; j <= m; ++j) {
+      ASSERT_EQ(sums.PiSum[j], std::stoi(decimals.substr(4 * static_cast<std::size_t>(j - 2), 4)))
+          << "limb " << j << " of " << m << ", N = " << n;
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 40);
 }
 
 // The value of the limbs 0 to SummedLimbs as one integer, the last limb

@@ -1,9 +1,9 @@
-// sweep TOOL [--sessions N] [--steps M] [--seed S]: random sessions of one
-// tool through the real form driver. Each session starts formdriver, types
-// random texts into the tool's boxes and clicks its buttons; after every
-// click it checks that the driver is alive and answered in time, that every
-// message is one of the tool's own, that RUN showed the message its rules
-// call for (or none), and that an accepted input left the answer of the
+// sweep [--blind] TOOL [--sessions N] [--steps M] [--seed S]: random sessions
+// of one tool through the real form driver. Each session starts formdriver,
+// types random texts into the tool's boxes and clicks its buttons; after
+// every click it checks that the driver is alive and answered in time, that
+// every message is one of the tool's own, that RUN showed the message its
+// rules call for (or none), and that an accepted input left the answer of the
 // tool's independent check. The first fault stops the sweep with the script
 // that led to it, which formdriver replays.
 #include <QCoreApplication>
@@ -19,6 +19,7 @@
 #include <iostream>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -552,12 +553,40 @@ int Sweep(const Profile& profile, int sessions, int steps, std::uint64_t seed) {
   return 0;
 }
 
+constexpr const char* kUsage =
+    "usage: sweep [--blind] TOOL [--sessions N] [--steps M] [--seed S]\n"
+    "       sweep --list | --help\n";
+
+// What --help prints, on standard output.
+void Help() {
+  std::cout << kUsage
+            << "Random sessions of TOOL through formdriver, every answer checked against the\n"
+               "tool's profile; a tool without one is swept blind.\n"
+               "  --blind       sweep blind even with a profile: only a crash, a hang or an\n"
+               "                escaped runtime error is a fault\n"
+               "  --sessions N  sessions to run (20)\n"
+               "  --steps M     steps of each session (60)\n"
+               "  --seed S      seed of the random texts and clicks (1)\n"
+               "  --list        the tools with a profile\n"
+               "  -h, --help    this text\n";
+}
+
 // A mistake in the command line: what is wrong, then the usage, on standard
 // error; exit status 2.
 int Usage(const std::string& wrong) {
   if (!wrong.empty()) std::cerr << "sweep: " << wrong << '\n';
-  std::cerr << "usage: sweep [--blind] TOOL|--list [--sessions N] [--steps M] [--seed S]\n";
+  std::cerr << kUsage;
   return 2;
+}
+
+// The tools this build holds, which formdriver can run.
+bool IsBuilt(const std::string& tool) {
+  std::istringstream names(SWEEP_BUILT_TOOLS);
+  std::string name;
+  while (names >> name) {
+    if (name == tool) return true;
+  }
+  return false;
 }
 
 // The whole of `text`, digits only, read as a number that fits T; false
@@ -583,27 +612,44 @@ bool ReadCount(const std::string& text, T& value) {
 int main(int argc, char** argv) {
   using namespace toolbox::sweep;
   QCoreApplication app(argc, argv);
-  std::vector<std::string> args(argv + 1, argv + argc);
-  const bool blind = !args.empty() && args[0] == "--blind";
-  if (blind) args.erase(args.begin());
-  if (args.empty()) return Usage(blind ? "--blind needs a tool" : "");
-  const std::string tool = args[0];
-  if (tool == "--list") {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  bool blind = false, list = false;
+  std::string tool;
+  int sessions = 20, steps = 60;
+  std::uint64_t seed = 1;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "-h" || arg == "--help") {
+      Help();
+      return 0;
+    }
+    if (arg == "--blind") {
+      blind = true;
+    } else if (arg == "--list") {
+      list = true;
+    } else if (arg == "--sessions" || arg == "--steps" || arg == "--seed") {
+      if (++i == args.size()) return Usage(arg + " needs a value");
+      const std::string& value = args[i];
+      const bool read = arg == "--sessions" ? ReadCount(value, sessions)
+                        : arg == "--steps"  ? ReadCount(value, steps)
+                                            : ReadCount(value, seed);
+      if (!read) return Usage(arg + " takes a whole number, not \"" + value + "\"");
+    } else if (arg.starts_with('-')) {
+      return Usage("unknown option " + arg);
+    } else if (!tool.empty()) {
+      return Usage("one tool at a time, not \"" + tool + "\" and \"" + arg + "\"");
+    } else {
+      tool = arg;
+    }
+  }
+  if (list) {
+    if (args.size() != 1) return Usage("--list stands alone");
     for (const Profile& profile : Profiles()) std::cout << profile.tool << '\n';
     return 0;
   }
-  int sessions = 20, steps = 60;
-  std::uint64_t seed = 1;
-  for (std::size_t i = 1; i < args.size(); i += 2) {
-    const std::string& option = args[i];
-    if (option != "--sessions" && option != "--steps" && option != "--seed")
-      return Usage("unknown option " + option);
-    if (i + 1 == args.size()) return Usage(option + " needs a value");
-    const std::string& value = args[i + 1];
-    const bool read = option == "--sessions" ? ReadCount(value, sessions)
-                      : option == "--steps"  ? ReadCount(value, steps)
-                                             : ReadCount(value, seed);
-    if (!read) return Usage(option + " takes a whole number, not \"" + value + "\"");
+  if (tool.empty()) return Usage(args.empty() ? "" : "no TOOL given");
+  if (!IsBuilt(tool)) {
+    return Usage("no tool \"" + tool + "\" in this build (formdriver --list names the tools)");
   }
   try {
     if (!blind) {

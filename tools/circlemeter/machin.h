@@ -8,11 +8,18 @@
 
 namespace tools::circlemeter {
 
-// Limbs summed beyond the last one that printing reads. Every term the series
-// add is cut off after the last limb, and the cuts add up to some thousands
-// of units of that limb over a 10000-digit run; three more limbs keep those
-// cuts far below the limb that decides the rounding, so the digits printed
-// are pi's own, correctly rounded.
+// Limbs summed beyond the last one the layout counts (M). Each term the
+// series add is cut off after the last summed limb, by less than two units;
+// over the 9274 terms of N = 10000 the cuts may add up to 18548 units of that
+// limb, though up and down they mostly cancel (under 100 are left for any N).
+// With three more limbs that bound is below 2 * 10^-8 of a unit of limb M, and
+// for no N up to 10000 do pi's digits after limb M come that close to a whole
+// unit (they would need eight 0s or 9s in a row): every limb up to M, the
+// rounding limb among them, is pi's own, whatever the cuts do. Fewer lean on
+// the cuts cancelling. With none, N = 3648 to 3651 and 7572 to 7575 print a
+// wrong last digit; with one, no printed digit is wrong, but limb M is off by
+// one for N = 8496 to 8499; with two, the bound alone would not do for M = 192
+// and 738, where pi's limb after M is 9998.
 inline constexpr std::int32_t kGuardLimbs = 3;
 
 // The working storage of one computation. Limb 1 holds the integer part;
