@@ -10,7 +10,8 @@
 // ends the program. The starts are interleaved, one of each in turn, and a
 // ratio is taken within each round, so that the machine's load and its drift
 // weigh on all of them alike. By default the launcher and test are measured;
-// --all measures the launcher and all 27 programs and adds their median.
+// --all measures the launcher and every program of the catalogue, and adds
+// their median.
 // The platform is the caller's: QT_QPA_PLATFORM, or else the display Qt
 // finds (X11 or Wayland), or offscreen where there is none.
 #include <fcntl.h>

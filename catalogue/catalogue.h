@@ -8,8 +8,8 @@
 
 namespace toolbox {
 
-// One of the 27 deliverables as the list gives it, with its definition when
-// it is built (nullptr until then).
+// One deliverable as the list gives it, with its definition when it is
+// built (nullptr until then).
 struct CatalogueEntry : ProgramInfo {
   const ToolDefinition* definition;
 };

@@ -4,9 +4,9 @@
 
 namespace toolbox {
 
-// One of the 27 deliverables as the suite presents it: its name, what it
-// answers, the subject it belongs to, its application title, its window's
-// caption and the words a desktop search finds it by (separated by commas).
+// One deliverable as the suite presents it: its name, what it answers, the
+// subject it belongs to, its application title, its window's caption and the
+// words a desktop search finds it by (separated by commas).
 // Plain data with no tool behind it, so that the launcher can list every
 // program without linking one. Generated from catalogue/programs.txt.
 struct ProgramInfo {

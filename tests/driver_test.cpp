@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
+
 namespace {
 
 struct DriverRun {
@@ -188,13 +190,23 @@ TEST(Driver, RefusesExtraArgumentsWithTheUsage) {
   }
 }
 
+// One line per program of the catalogue, in its order: the name, what the
+// program answers, and whether this build holds it.
 TEST(Driver, ListsTheCatalogue) {
   QProcess driver;
   driver.start(FORMDRIVER, {"--list"});
   ASSERT_TRUE(driver.waitForFinished(30000));
   const QList<QByteArray> lines = driver.readAllStandardOutput().trimmed().split('\n');
-  EXPECT_EQ(lines.size(), 27);
-  EXPECT_TRUE(lines[0].startsWith("test "));
+  const std::vector<toolbox::CatalogueEntry>& catalogue = toolbox::Catalogue();
+  ASSERT_EQ(lines.size(), static_cast<qsizetype>(catalogue.size()));
+  for (std::size_t i = 0; i < catalogue.size(); ++i) {
+    const toolbox::CatalogueEntry& entry = catalogue[i];
+    const QStringList words = QString::fromUtf8(lines[static_cast<qsizetype>(i)]).split(' ');
+    const QString rest = words.mid(1).join(' ').trimmed();
+    EXPECT_EQ(words[0].toStdString(), entry.name) << "line " << i;
+    EXPECT_TRUE(rest.startsWith(QString::fromUtf8(entry.summary))) << rest.toStdString();
+    EXPECT_EQ(rest.endsWith("(not built yet)"), entry.definition == nullptr) << entry.name;
+  }
 }
 
 }  // namespace

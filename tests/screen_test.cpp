@@ -151,9 +151,10 @@ TEST(Screen, EveryBoxOffersATextWiderThanItself) {
   const std::string wide(200, '7');
   std::string words;
   for (int i = 0; i < 60; ++i) words += "WORDS ";
-  int boxes = 0;
+  int boxes = 0, programs = 0;
   for (const CatalogueEntry& entry : Catalogue()) {
     if (entry.definition == nullptr) continue;
+    ++programs;
     FormHost host(*entry.definition, {});
     for (const ObjectDescription& object : entry.definition->form.objects) {
       if (object.type != ObjectType::kTextBox) continue;
@@ -175,7 +176,8 @@ TEST(Screen, EveryBoxOffersATextWiderThanItself) {
       ++boxes;
     }
   }
-  EXPECT_GT(boxes, 27);
+  // More one-line boxes than programs: the forms were searched, not skipped.
+  EXPECT_GT(boxes, programs);
 }
 
 // The ink of one row of a list, in runs parted by at least `gap` empty

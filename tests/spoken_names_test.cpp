@@ -11,8 +11,9 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
-#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "driver/host.h"
@@ -23,107 +24,16 @@ namespace {
 
 using namespace toolbox;
 
-struct SpokenName {
-  const char* tool;
-  const char* control;
-  const char* name;
-};
-
-// One row per control that takes input or shows output, in every program.
-// A box is named by the label on its row, a list by its heading or by the
-// button that fills it, and a control with neither by its table.
-const SpokenName kSpokenNames[] = {
-    {"test", "Text1", "N ="},
-    {"test", "Text2", "RESULT"},
-    {"upstep", "Text1", "N ="},
-    {"upstep", "Text2", "UPSTEP (N) ="},
-    {"decompose", "Text1", "N ="},
-    {"pairscan", "Text1", "N ="},
-    {"pairscan", "List1", "20 TWIN PRIMES AFTER N:"},
-    {"zelphine", "Text1", "A ="},
-    {"zelphine", "Text2", "B ="},
-    {"zelphine", "List1", "ZELPHINE GERMAIN NUMBERS"},
-    {"desert", "Text1", "A ="},
-    {"desert", "Text2", "B ="},
-    {"desert", "Text3", "LARGEST INTERVAL"},
-    {"sweeper", "Text1", "LOWER LIMIT ="},
-    {"sweeper", "Text2", "UPPER LIMIT ="},
-    {"sweeper", "Text3", "PRIME NUMBERS IN THE RANGE ="},
-    {"sweeper", "List1", "FIND PRIME NUMBERS"},
-    {"fortyone", "Text1", "A ="},
-    {"fortyone", "Text2", "B ="},
-    {"fortyone", "Text3", "NUMBER OF PRIMES IN THE RANGE A-B ="},
-    {"fortyone", "List1", "VALUES OF X^2 - X + 41"},
-    {"brenholt", "Text1", "INPUT AN EVEN NUMBER:"},
-    {"brenholt", "List1", "SUMS OF TWO PRIMES"},
-    {"exprem", "Text1", "A ="},
-    {"exprem", "Text2", "B ="},
-    {"exprem", "Text4", "C ="},
-    {"exprem", "Text3", "A^B MOD C ="},
-    {"order", "Picture1", "ORDER OF A MODULO P (PRIME NUMBER) :"},
-    {"order", "Text1", "A ="},
-    {"order", "Text2", "P ="},
-    {"order", "Text3", "ORDER OF A MODULO P ="},
-    {"order", "Text4", "PRIMITIVE ROOT"},
-    {"order", "List1", "CLICK FOR PRIME NUMBERS"},
-    {"sqremain", "Text1", "Enter a prime number."},
-    {"sqremain", "List1", "generates prime numbers"},
-    {"sqremain", "List2", "QUADRATIC RESIDUES"},
-    {"sqremain", "List3", "QUADRATIC NON RESIDUES"},
-    {"sqremain", "Text2", "LEAST QUADRATIC NON RESIDUE ="},
-    {"least", "Text1", "P ="},
-    {"least", "Text2", "LEAST QUADRATIC NON RESIDUE ="},
-    {"least", "Text3", "LEAST PRIMITIVE ROOT ="},
-    {"least", "List1", "CLICK FOR PRIME NUMBERS"},
-    {"sqrootmod", "Picture1", "QUADRATIC CONGRUENCE"},
-    {"sqrootmod", "Text1", "A ="},
-    {"sqrootmod", "Text2", "P ="},
-    {"sqrootmod", "Text3", "RESULT"},
-    {"sqrootmod", "Picture2", "SOLUTIONS OF X^2 \u2261 A (MODULO P)"},
-    {"sqrootmod", "Text4", "X1 ="},
-    {"sqrootmod", "Text5", "X2 ="},
-    {"sqrootmod", "List1", "CLICK FOR PRIME NUMBERS"},
-    {"sqrootmod", "List2", "MORE PRIME NUMBERS"},
-    {"divisors", "Text1", "N ="},
-    {"divisors", "List1", "PROPER DIVISORS"},
-    {"divisors", "Text2", "NUMBER OF DIVISORS ="},
-    {"divisors", "Text3", "SUM OF DIVISORS ="},
-    {"amicable", "List1", "AMICABLE < 10000"},
-    {"amicable", "List2", "10000 < AM. < 20000"},
-    {"amicable", "List3", "20000 < AM. < 70000"},
-    {"amicable", "List4", "70000 < AM. < 100000"},
-    {"aliquot", "Text1", "ENTER THE STARTING NUMBER :"},
-    {"aliquot", "List1", "ALIQUOT SEQUENCE"},
-    {"aliquot", "Text2", "RESULT"},
-    {"twosquares", "Text1", "N ="},
-    {"twosquares", "List1", "EQUATION N = X^2 + Y^2 N, X, Y INTEGERS :"},
-    {"zeph", "Text1", "A ="},
-    {"zeph", "Text2", "B ="},
-    {"zeph", "Text3", "C ="},
-    {"zeph", "List1", "POSITIVE SOLUTIONS:"},
-    {"elliptic", "Text1", "K ="},
-    {"elliptic", "Text2", "LIMIT FOR A"},
-    {"elliptic", "List1", "SOLUTIONS"},
-    {"hypoten", "Text1", "M ="},
-    {"hypoten", "Text2", "N ="},
-    {"hypoten", "List1", "CREATE PYTHAGOREAN TRIPLE"},
-    {"hypoten", "Picture1", "PORTRAIT"},
-    {"falvero", "List1", "FALVERO NUMBERS:"},
-    {"marwick", "Text1", "N ="},
-    {"marwick", "List1", "MARWICK SEQUENCE"},
-    {"binomrow", "txtRow", "N ="},
-    {"binomrow", "txtDisp", "N-TH ROW OF PASCAL'S TRIANGLE"},
-    {"ladderroot", "Text1", "S"},
-    {"ladderroot", "List1", "CONTINUED FRACTION"},
-    {"circlemeter", "Text1", "NUMBER OF DIGITS YOU WANT TO CALCULATE (MAX. 10000) ="},
-    {"circlemeter", "Picture2", "DIGITS OF PI"},
-    {"circlemeter", "Picture1", "DIGITS OF PI"},
-    {"circlemeter", "VScroll1", "DIGITS OF PI"},
-};
-
 bool TakesInputOrShowsOutput(ObjectType type) {
   return type == ObjectType::kTextBox || type == ObjectType::kListBox ||
          type == ObjectType::kPictureBox || type == ObjectType::kVScrollBar;
+}
+
+// The name a control's table gives it: its own (Spoken), or the one the
+// form's words give it (SpokenFromForm), which the table records so that a
+// changed label, or a changed rule of naming, is seen here.
+const std::string& TableName(const ObjectDescription& object) {
+  return object.spoken.empty() ? object.spokenFromForm : object.spoken;
 }
 
 // What an assistive technology reads: the widget's accessible interface.
@@ -133,41 +43,55 @@ std::string Read(QWidget* widget, QAccessible::Text text) {
                                : accessible->text(text).toStdString();
 }
 
-class SpokenNames : public ::testing::TestWithParam<SpokenName> {};
-
-TEST_P(SpokenNames, NameTheControlAsItsFormReads) {
-  const ToolDefinition* tool = FindTool(GetParam().tool);
-  if (tool == nullptr) GTEST_SKIP() << GetParam().tool << " is not built";
-  FormHost host(*tool, {});
-  const Control* control = host.TheForm().Find(GetParam().control);
-  ASSERT_NE(control, nullptr) << GetParam().control;
-  EXPECT_EQ(Read(control->Widget(), QAccessible::Name), GetParam().name);
+// The programs of the catalogue that this build holds.
+std::vector<std::string> BuiltPrograms() {
+  std::vector<std::string> names;
+  for (const CatalogueEntry& entry : Catalogue())
+    if (entry.definition != nullptr) names.emplace_back(entry.name);
+  return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryForm, SpokenNames, ::testing::ValuesIn(kSpokenNames),
-                         [](const ::testing::TestParamInfo<SpokenName>& info) {
-                           return std::string(info.param.tool) + "_" + info.param.control;
+// Every box, list, picture and scroll bar of a form is read by the name its
+// table gives: a box is named by the label on its row, a list by its heading
+// or by the button that fills it, and a control with neither by its table.
+class SpokenNames : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SpokenNames, NameEveryControlAsItsTableSays) {
+  const ToolDefinition& tool = *FindTool(GetParam());
+  FormHost host(tool, {});
+  for (const ObjectDescription& object : tool.form.objects) {
+    if (!TakesInputOrShowsOutput(object.type) || TableName(object).empty()) continue;
+    const Control* control = host.TheForm().Find(object.name);
+    ASSERT_NE(control, nullptr) << object.name;
+    EXPECT_EQ(Read(control->Widget(), QAccessible::Name), TableName(object)) << object.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, SpokenNames, ::testing::ValuesIn(BuiltPrograms()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return info.param;
                          });
 
 TEST(SpokenNameTable, HoldsEveryBoxListPictureAndScrollBarOfEveryProgram) {
-  std::set<std::string> rows;
-  for (const SpokenName& row : kSpokenNames) rows.insert(std::string(row.tool) + " " + row.control);
-  std::set<std::string> controls;
+  int named = 0;
   for (const CatalogueEntry& entry : Catalogue()) {
     if (entry.definition == nullptr) continue;
     for (const ObjectDescription& object : entry.definition->form.objects) {
-      if (TakesInputOrShowsOutput(object.type))
-        controls.insert(std::string(entry.name) + " " + object.name);
+      const std::string where = std::string(entry.name) + " " + object.name;
+      if (!TakesInputOrShowsOutput(object.type)) {
+        // Labels, buttons and frames are read by their captions alone.
+        EXPECT_EQ(object.spoken + object.spokenFromForm, "") << where << " is read by its caption";
+        continue;
+      }
+      EXPECT_NE(TableName(object), "")
+          << where << " has no spoken name in its table: give it .SpokenFromForm(...) with the "
+          << "name its label gives it, or .Spoken(...) where no label names it";
+      EXPECT_TRUE(object.spoken.empty() || object.spokenFromForm.empty())
+          << where << " is named twice: .Spoken gives the name, so the form's is not read";
+      ++named;
     }
   }
-  for (const std::string& control : controls)
-    EXPECT_EQ(rows.count(control), 1u) << control << " has no row";
-  for (const std::string& row : rows) {
-    const std::string tool = row.substr(0, row.find(' '));
-    if (FindTool(tool) != nullptr) {
-      EXPECT_EQ(controls.count(row), 1u) << row << " is no control";
-    }
-  }
+  EXPECT_GT(named, 0) << "no tool is built: no name was checked";
 }
 
 TEST(SpokenNames, ScrollBarsOfBoxesAndListsAreReadAsPartsOfThem) {

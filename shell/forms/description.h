@@ -67,6 +67,10 @@ struct ObjectDescription {
   bool linesByBlanks = false;  // a wrapped caption whose runs of blanks place its lines
   std::string spoken;          // the name a screen reader says, where no label gives one
   std::string spokenAfter;     // the label or button whose caption names this control
+  // The name that the form's own words give this control (the label beside
+  // it or above it, the control SpokenAfter names, the picture box that holds
+  // it), as its table records it: the tests check that the form still says it.
+  std::string spokenFromForm;
   Handler click, change, scroll;
 
   // Chained setters, so that a form's table reads as a list of rows.
@@ -97,6 +101,9 @@ struct ObjectDescription {
   ObjectDescription& Spoken(std::string name) { return spoken = std::move(name), *this; }
   ObjectDescription& SpokenAfter(std::string labelOrButton) {
     return spokenAfter = std::move(labelOrButton), *this;
+  }
+  ObjectDescription& SpokenFromForm(std::string name) {
+    return spokenFromForm = std::move(name), *this;
   }
   ObjectDescription& Click(Handler h) { return click = std::move(h), *this; }
   ObjectDescription& Change(Handler h) { return change = std::move(h), *this; }

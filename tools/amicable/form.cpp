@@ -32,19 +32,23 @@ const ToolDefinition& Definition() {
               CommandButton("Command5", "C   L   E   A   R").At(5520, 120).Size(2055, 375)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(14).Click(ClearClick),
               ListBox("List4").At(8160, 2880).Size(2535, 2460).BackColor(kBlack).ForeColor(kWhite)
-                  .WithFont(MsSansSerif(9.75, kBold)).TabIndex(11).SpokenAfter("Command4"),
+                  .WithFont(MsSansSerif(9.75, kBold)).TabIndex(11).SpokenAfter("Command4")
+                  .SpokenFromForm("70000 < AM. < 100000"),
               CommandButton("Command4", "70000 < AM. < 100000").At(8160, 1800).Size(2535, 615)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(9).Click(Scan4Click),
               CommandButton("Command3", "20000 < AM. < 70000").At(5400, 1800).Size(2535, 615)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(7).Click(Scan3Click),
               ListBox("List3").At(5400, 2880).Size(2535, 2460).BackColor(kBlack).ForeColor(kWhite)
-                  .WithFont(MsSansSerif(9.75, kBold)).TabIndex(6).SpokenAfter("Command3"),
+                  .WithFont(MsSansSerif(9.75, kBold)).TabIndex(6).SpokenAfter("Command3")
+                  .SpokenFromForm("20000 < AM. < 70000"),
               ListBox("List2").At(2760, 2880).Size(2415, 2460).BackColor(kBlack).ForeColor(kWhite)
-                  .WithFont(MsSansSerif(9.75, kBold)).TabIndex(5).SpokenAfter("Command2"),
+                  .WithFont(MsSansSerif(9.75, kBold)).TabIndex(5).SpokenAfter("Command2")
+                  .SpokenFromForm("10000 < AM. < 20000"),
               CommandButton("Command2", "10000 < AM. < 20000").At(2760, 1800).Size(2415, 615)
                   .BackColor(kYellow).WithFont(MsSansSerif(9.75, kBold)).TabIndex(3).Click(Scan2Click),
               ListBox("List1").At(120, 2880).Size(2415, 2460).BackColor(kBlack).ForeColor(kWhite)
-                  .WithFont(MsSansSerif(9.75, kBold)).TabIndex(1).SpokenAfter("Command1"),
+                  .WithFont(MsSansSerif(9.75, kBold)).TabIndex(1).SpokenAfter("Command1")
+                  .SpokenFromForm("AMICABLE < 10000"),
               CommandButton("Command1", "AMICABLE  <  10000").At(120, 1800).Size(2415, 615)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(0).Click(Scan1Click),
               Label("Label6", "Amicable numbers are two different numbers so related that the sum of the "

@@ -34,7 +34,7 @@ const ToolDefinition& Definition() {
                   .Click(ClearClick),
               CommandButton("cmdGo", "RUN").In("Frame1").At(1800, 240).Size(1215, 495).TabIndex(3)
                   .Click(RunClick),
-              TextBox("txtRow").In("Frame1").At(720, 240).Size(855, 495).TabIndex(2),
+              TextBox("txtRow").In("Frame1").At(720, 240).Size(855, 495).TabIndex(2).SpokenFromForm("N ="),
               Label("Label1", "N =").In("Frame1").At(120, 360).Size(495, 375).BackColor(kLightCyan)
                   .Alignment(2),
               Label("Label3", "THE PROGRAM DISPLAYS THE N-TH ROW OF PASCAL'S TRIANGLE (MAX 50) :")

@@ -30,7 +30,8 @@ const ToolDefinition& Definition() {
               CommandButton("Command2", "C  L  E  A  R").At(120, 7920).Size(2415, 615).TabIndex(6).Click(ClearClick),
               ListBox("List1").At(120, 3120).Size(6375, 4560).TabIndex(5).Spoken("SUMS OF TWO PRIMES"),
               CommandButton("Command1", "RUN").At(5520, 2280).Size(975, 495).TabIndex(4).Click(RunClick),
-              TextBox("Text1").At(3600, 2280).Size(1695, 540).ForeColor(kBlack).TabIndex(3),
+              TextBox("Text1").At(3600, 2280).Size(1695, 540).ForeColor(kBlack).TabIndex(3)
+                  .SpokenFromForm("INPUT AN EVEN NUMBER:"),
               Label("Label3", "INPUT AN EVEN NUMBER:").At(120, 2400).Size(3375, 255).BackColor(kLightGreen),
               Label("Label2", "Brenholt's conjecture is one of the oldest unsolved problems in number theory "
                               "and in all of mathematics. It states: Every even integer greater than 2 can be "

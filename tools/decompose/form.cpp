@@ -33,7 +33,8 @@ const ToolDefinition& Definition() {
                   .At(6720, 840).Size(1455, 615).WithFont(MsSansSerif(12, kBold)).TabIndex(5).Click(ClearClick),
               CommandButton("Command1", "FACTOR")
                   .At(6720, 1560).Size(1455, 615).WithFont(MsSansSerif(12, kBold)).TabIndex(4).Click(RunClick),
-              TextBox("Text1").At(960, 1560).Size(4935, 615).WithFont(MsSansSerif(12, kBold)).TabIndex(3),
+              TextBox("Text1").At(960, 1560).Size(4935, 615).WithFont(MsSansSerif(12, kBold)).TabIndex(3)
+                  .SpokenFromForm("N ="),
               Label("Label3", "N =")
                   .At(240, 1680).Size(615, 375).BackColor(kYellow).ForeColor(kBlack).TabIndex(2),
               Label("Label2", "PRIME FACTORS OF N:")

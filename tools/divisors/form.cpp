@@ -27,11 +27,11 @@ const ToolDefinition& Definition() {
           .objects = {
               CommandButton("Command3", "E  X  I  T").At(3240, 8040).Size(2055, 495).TabIndex(11).Click(ExitClick),
               CommandButton("Command2", "C L E A R").At(240, 8040).Size(2055, 495).TabIndex(10).Click(ClearClick),
-              TextBox("Text3").At(3600, 7200).Size(1695, 540).TabIndex(9),
-              TextBox("Text2").At(3600, 6360).Size(1695, 540).TabIndex(8),
+              TextBox("Text3").At(3600, 7200).Size(1695, 540).TabIndex(9).SpokenFromForm("SUM OF DIVISORS ="),
+              TextBox("Text2").At(3600, 6360).Size(1695, 540).TabIndex(8).SpokenFromForm("NUMBER OF DIVISORS ="),
               ListBox("List1").At(240, 2640).Size(5055, 3360).TabIndex(5).Spoken("PROPER DIVISORS"),
               CommandButton("Command1", "R  U  N").At(3840, 1680).Size(1455, 615).TabIndex(4).Click(RunClick),
-              TextBox("Text1").At(840, 1680).Size(2655, 615).TabIndex(3),
+              TextBox("Text1").At(840, 1680).Size(2655, 615).TabIndex(3).SpokenFromForm("N ="),
               Label("Label5", "SUM     OF    DIVISORS =").At(240, 7320).Size(3255, 255)
                   .BackColor(kNavy).ForeColor(kWhite).TabIndex(7),
               Label("Label4", "NUMBER OF DIVISORS =").At(240, 6480).Size(3255, 255)

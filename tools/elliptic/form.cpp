@@ -21,13 +21,13 @@ const ToolDefinition& Definition() {
           .startUpPosition = 3,
           .objects = {
               TextBox("Text2").At(4320, 1920).Size(1695, 615).BackColor(0x00C0FFC0).TabIndex(9)
-                  .SpokenAfter("Label4"),
+                  .SpokenAfter("Label4").SpokenFromForm("LIMIT FOR A"),
               CommandButton("Command3", "E X I T").At(4320, 2880).Size(1695, 615).TabIndex(7).Click(ExitClick),
               CommandButton("Command2", "C L E A R").At(2160, 2880).Size(1815, 615).TabIndex(6).Click(ClearClick),
               ListBox("List1").At(120, 4440).Size(5895, 3960).BackColor(0x00C0FFC0).TabIndex(2)
                   .Spoken("SOLUTIONS"),
               CommandButton("Command1", "R U N").At(120, 2880).Size(1695, 615).TabIndex(1).Click(RunClick),
-              TextBox("Text1").At(600, 1920).Size(1215, 615).BackColor(0x00C0FFC0).TabIndex(0),
+              TextBox("Text1").At(600, 1920).Size(1215, 615).BackColor(0x00C0FFC0).TabIndex(0).SpokenFromForm("K ="),
               Label("Label9", "(Mordell's equation)").At(2640, 600).Size(2415, 375).BackColor(0x000080FF).TabIndex(14),
               Label("Label8", "=").At(4080, 2040).Size(135, 255).BackColor(0x000080FF).TabIndex(13),
               Label("Label7", "max. 1000000").At(2160, 2280).Size(1695, 255).BackColor(0x000080FF).TabIndex(12),

@@ -30,12 +30,13 @@ const ToolDefinition& Definition() {
           .objects = {
               ListBox("List1").At(6000, 120).Size(4935, 5520).BackColor(kYellow).WithFont(MsSansSerif(8.25, kBold)).TabIndex(13)
                   .Spoken("VALUES OF X^2 - X + 41"),
-              TextBox("Text3").At(3120, 4920).Size(2535, 615).BackColor(kYellow).TabIndex(12),
+              TextBox("Text3").At(3120, 4920).Size(2535, 615).BackColor(kYellow).TabIndex(12)
+                  .SpokenFromForm("NUMBER OF PRIMES IN THE RANGE A-B ="),
               CommandButton("Command3", "E  X  I  T").At(4080, 3960).Size(1575, 615).TabIndex(10).Click(ExitClick),
               CommandButton("Command2", "C L E A R").At(2160, 3960).Size(1575, 615).TabIndex(9).Click(ClearClick),
               CommandButton("Command1", "R  U  N").At(240, 3960).Size(1575, 615).TabIndex(8).Click(RunClick),
-              TextBox("Text2").At(3840, 3000).Size(1815, 615).BackColor(kYellow).TabIndex(7),
-              TextBox("Text1").At(840, 3000).Size(1815, 615).BackColor(kYellow).TabIndex(5),
+              TextBox("Text2").At(3840, 3000).Size(1815, 615).BackColor(kYellow).TabIndex(7).SpokenFromForm("B ="),
+              TextBox("Text1").At(840, 3000).Size(1815, 615).BackColor(kYellow).TabIndex(5).SpokenFromForm("A ="),
               Label("Label7", "NUMBER OF PRIMES IN THE RANGE A-B =")
                   .At(240, 4920).Size(2775, 615).BackColor(kNavy).ForeColor(kWhite),
               Label("Label6", "B =").At(3240, 3120).Size(495, 375).BackColor(kNavy).ForeColor(kWhite),

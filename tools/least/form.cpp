@@ -21,14 +21,16 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(12, kBold),
           .startUpPosition = 3,
           .objects = {
-              TextBox("Text3").At(2880, 4080).Size(1335, 615).BackColor(0x00C0FFFF).TabIndex(12),
-              TextBox("Text2").At(2880, 2880).Size(1335, 615).BackColor(0x00C0FFFF).TabIndex(10),
+              TextBox("Text3").At(2880, 4080).Size(1335, 615).BackColor(0x00C0FFFF).TabIndex(12)
+                  .SpokenFromForm("LEAST PRIMITIVE ROOT ="),
+              TextBox("Text2").At(2880, 2880).Size(1335, 615).BackColor(0x00C0FFFF).TabIndex(10)
+                  .SpokenFromForm("LEAST QUADRATIC NON RESIDUE ="),
               CommandButton("Command4", "CLEAR").At(3240, 1680).Size(1095, 615).TabIndex(8).Click(ClearClick),
               CommandButton("Command3", "EXIT").At(4440, 1680).Size(975, 615).TabIndex(7).Click(ExitClick),
               CommandButton("Command2", "RUN").At(2040, 1680).Size(1095, 615).TabIndex(6).Click(RunClick),
-              TextBox("Text1").At(600, 1680).Size(1335, 615).BackColor(0x00C0FFFF).TabIndex(5),
+              TextBox("Text1").At(600, 1680).Size(1335, 615).BackColor(0x00C0FFFF).TabIndex(5).SpokenFromForm("P ="),
               ListBox("List1").At(5640, 1080).Size(3495, 3660).BackColor(0x00C0FFFF).TabIndex(3)
-                  .SpokenAfter("Command1"),
+                  .SpokenAfter("Command1").SpokenFromForm("CLICK FOR PRIME NUMBERS"),
               CommandButton("Command1", "CLICK FOR PRIME NUMBERS").At(5640, 120).Size(3495, 615)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(2).Click(PrimeListClick),
               Label("Label5", "LEAST PRIMITIVE ROOT =").At(120, 4080).Size(2295, 615)

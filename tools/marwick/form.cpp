@@ -25,7 +25,7 @@ const ToolDefinition& Definition() {
               CommandButton("Command3", "EXIT").At(5040, 2640).Size(1095, 495).TabIndex(7).Click(ExitClick),
               CommandButton("Command2", "CLEAR").At(3720, 2640).Size(1095, 495).TabIndex(6).Click(ClearClick),
               CommandButton("Command1", "RUN").At(2400, 2640).Size(1095, 495).TabIndex(5).Click(RunClick),
-              TextBox("Text1").At(840, 2640).Size(1335, 495).TabIndex(4),
+              TextBox("Text1").At(840, 2640).Size(1335, 495).TabIndex(4).SpokenFromForm("N ="),
               Label("Label4", "N =").At(240, 2760).Size(495, 375).BackColor(kLightCyan),
               Label("Label3", "MARWICK CONJECTURE:").At(240, 600).Size(3135, 255).BackColor(kLightCyan),
               Label("Label2", "Take any natural number n. If n is even, divide it by 2 to get n / 2, if n is "

@@ -32,9 +32,9 @@ const ToolDefinition& Definition() {
               CommandButton("Command1", "R  U  N").At(2880, 1440).Size(1695, 495)
                   .WithFont(MsSansSerif(12, kBold)).TabIndex(5).Click(RunClick),
               ListBox("List1").At(360, 2280).Size(4215, 4260)
-                  .WithFont(MsSansSerif(12, kBold)).TabIndex(4),
+                  .WithFont(MsSansSerif(12, kBold)).TabIndex(4).SpokenFromForm("20 TWIN PRIMES AFTER N:"),
               TextBox("Text1").At(840, 1440).Size(1335, 495)
-                  .WithFont(MsSansSerif(12, kBold)).TabIndex(3),
+                  .WithFont(MsSansSerif(12, kBold)).TabIndex(3).SpokenFromForm("N ="),
               Label("Label3", "N =").At(240, 1560).Size(375, 255)
                   .BackColor(kMaroon).ForeColor(kWhite).TabIndex(2),
               Label("Label2", "20 TWIN PRIMES AFTER N:").At(240, 840).Size(3495, 255)

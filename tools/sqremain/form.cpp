@@ -21,20 +21,25 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(12, kBold),
           .startUpPosition = 3,
           .objects = {
-              TextBox("Text2").At(5040, 8040).Size(1335, 495).BackColor(0x00FFFFC0).TabIndex(16),
-              ListBox("List3").At(4080, 4200).Size(3735, 3660).BackColor(0x00FFFFC0).TabIndex(11).Columns(3),
-              ListBox("List2").At(120, 4200).Size(3735, 3660).BackColor(0x00FFFFC0).TabIndex(10).Columns(3),
+              TextBox("Text2").At(5040, 8040).Size(1335, 495).BackColor(0x00FFFFC0).TabIndex(16)
+                  .SpokenFromForm("LEAST QUADRATIC NON RESIDUE ="),
+              ListBox("List3").At(4080, 4200).Size(3735, 3660).BackColor(0x00FFFFC0).TabIndex(11).Columns(3)
+                  .SpokenFromForm("QUADRATIC NON RESIDUES"),
+              ListBox("List2").At(120, 4200).Size(3735, 3660).BackColor(0x00FFFFC0).TabIndex(10).Columns(3)
+                  .SpokenFromForm("QUADRATIC RESIDUES"),
               CommandButton("Command4", "EXIT").At(6720, 2160).Size(975, 615)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(9).Click(ExitClick),
               CommandButton("Command3", "CLEAR").At(5640, 2160).Size(975, 615)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(8).Click(ClearClick),
               CommandButton("Command2", "RUN").At(4560, 2160).Size(975, 615)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(7).Click(RunClick),
-              TextBox("Text1").At(3120, 2160).Size(1215, 615).BackColor(0x00FFFFC0).TabIndex(6),
+              TextBox("Text1").At(3120, 2160).Size(1215, 615).BackColor(0x00FFFFC0).TabIndex(6)
+                  .SpokenFromForm("Enter a prime number."),
               CommandButton("Command1", "generates prime numbers").At(8160, 120).Size(2055, 615)
                   .WithFont(MsSansSerif(9.75, kRegular)).TabIndex(1).Click(PrimeListClick),
               ListBox("List1").At(8160, 960).Size(2055, 6885).BackColor(0x00FFFFC0)
-                  .WithFont(MsSansSerif(8.25, kRegular)).TabIndex(0).SpokenAfter("Command1"),
+                  .WithFont(MsSansSerif(8.25, kRegular)).TabIndex(0).SpokenAfter("Command1")
+                  .SpokenFromForm("generates prime numbers"),
               Label("Label8", "LEAST QUADRATIC NON RESIDUE =").At(240, 8160).Size(4695, 375)
                   .BackColor(0x00C0C0FF).TabIndex(15),
               Label("Label7", "FOR LARGE NUMBERS, PLEASE WAIT FOR THE END OF CALCULATION.")

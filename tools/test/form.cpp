@@ -25,7 +25,7 @@ const ToolDefinition& Definition() {
               TextBox("Text2").At(120, 2280).Size(4815, 615).WithFont(MsSansSerif(8.25, kBold)).TabIndex(5)
                   .Spoken("RESULT"),
               CommandButton("Command1", "R  U  N").At(3240, 1440).Size(1695, 495).TabIndex(4).Click(RunClick),
-              TextBox("Text1").At(720, 1440).Size(2175, 495).TabIndex(3),
+              TextBox("Text1").At(720, 1440).Size(2175, 495).TabIndex(3).SpokenFromForm("N ="),
               Label("Label3", "N =").At(120, 1560).Size(495, 255).BackColor(0x00FFFF00).TabIndex(2),
               Label("Label2", "The program checks whether an integer N is a prime number or not.")
                   .At(120, 600).Size(4815, 615).BackColor(0x00FFFF00).TabIndex(1),
