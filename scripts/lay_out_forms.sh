@@ -9,7 +9,11 @@
 # exit status is 1.
 set -euo pipefail
 here=$(dirname "$0")
-[ $# -gt 0 ] || set -- "$here"/../tools/*/form.cpp
+if [ $# -eq 0 ]; then
+  cd "$here/.."
+  here=scripts
+  set -- tools/*/form.cpp
+fi
 
 status=0
 laid_out=$(mktemp)

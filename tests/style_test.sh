@@ -97,12 +97,14 @@ expect "what is left of the rule is the object that cannot fit" \
 git checkout -q tools/fixture/form.cpp 2>/dev/null || cp "$work/before.cpp" tools/fixture/form.cpp
 
 # Until the switch is set the rule only counts; then it fails the check.
+grep -q '^form_rule=' scripts/format.sh || fail "scripts/format.sh has its form_rule switch"
+sed -i 's/^form_rule=.*/form_rule=no/' scripts/format.sh
 report=$(scripts/format.sh --check 2>&1)
 [ $? -eq 0 ] || fail "the table rule fails the check before it is switched on"$'\n'"$report"
 expect "the rule's rows are counted until it is switched on" \
   "form tables: 4 rows off their rule (not yet enforced: form_rule in scripts/format.sh)" \
   "$(grep '^form tables' <<<"$report")"
-sed -i 's/^form_rule=no$/form_rule=yes/' scripts/format.sh
+sed -i 's/^form_rule=.*/form_rule=yes/' scripts/format.sh
 report=$(scripts/format.sh --check 2>&1)
 [ $? -eq 1 ] || fail "the switched-on rule fails the check"
 expect "the switched-on rule names the rows" "$table_rule" "$(grep '^tools/fixture/form.cpp' <<<"$report")"
