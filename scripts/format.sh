@@ -44,7 +44,7 @@ in_build_tree() {
       [ -f "$dir/CMakeCache.txt" ] && build_tree[$dir]=yes
     fi
     [ "${build_tree[$dir]}" = yes ] && return 0
-    dir=$(dirname "$dir")
+    [[ $dir == */* ]] && dir=${dir%/*} || dir=.
   done
   return 1
 }
@@ -53,7 +53,7 @@ checked=()
 while IFS= read -r file; do
   [ -f "$file" ] || continue
   [[ " ${pending[*]} " == *" $file "* ]] && continue
-  in_build_tree "$(dirname "$file")" && continue
+  [[ $file == */* ]] && in_build_tree "${file%/*}" && continue
   checked+=("$file")
 done < <(files)
 
