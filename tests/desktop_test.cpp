@@ -74,7 +74,8 @@ struct Fixture {
             row::Label("Label6", "A =").In("Frame1").At(120, 300).Size(500, 300),
             row::TextBox("Text3").In("Frame1").At(700, 240).Size(1000, 420).TabIndex(4),
             row::CommandButton("Command1", "R  U  N").At(120, 6000).Size(1500, 500).TabIndex(5),
-            row::ListBox("List3").At(1800, 6600).Size(2000, 300).TabIndex(6).SpokenAfter("Command1"),
+            row::ListBox("List3").At(1800, 6600).Size(2000, 300).TabIndex(6)
+                .SpokenAfter("Command1"),
             row::TextBox("Text4").At(4000, 6000).Size(2000, 420).TabIndex(7).Spoken("THE ANSWER"),
             row::Label("Label7", "IGNORED =").At(3400, 6000).Size(500, 300),
         }}};

@@ -30,40 +30,48 @@ struct Fixture {
   ToolDefinition tool;
   std::unique_ptr<FormHost> host;
 
-  // clang-format off
   Fixture() {
-    tool = ToolDefinition{.name = "fixture",
-            .title = "fixture title",
-            .form = {.caption = " A FORM",
-                     .left = 60, .top = 390, .width = 6000, .height = 6000,
-                     .backColor = 0x00FFFF00,
-                     .font = MsSansSerif(12, kBold),
-                     .objects = {
-                         row::Menu("mnuGo", "&Go").Click([this](Form&) { ran.push_back("menu"); }),
-                         row::CommandButton("Command2", "LAST").At(120, 5000).Size(1200, 500).TabIndex(3),
-                         row::TextBox("Text1").At(720, 1440).Size(2175, 495).TabIndex(1),
-                         row::CommandButton("Command1", "RUN").At(3000, 1440).Size(1200, 495).TabIndex(2)
-                             .Click([this](Form&) { ran.push_back("run"); }),
-                         row::Label("Label1", "caption").At(120, 120).Size(3000, 375).BackColor(0x000080FF).TabIndex(0),
-                         row::Frame("Frame1", "frame").At(120, 2200).Size(3000, 1500).WithFont(Arial(8, false)),
-                         row::TextBox("Text2").In("Frame1").At(120, 300).Size(1500, 400).MultiLine().TabIndex(4),
-                         row::ListBox("List1").At(3300, 2200).Size(2500, 1500).Columns(2).TabIndex(5),
-                         row::VScrollBar("VScroll1").At(5700, 120).Size(255, 2000).Range(0, -100).Value(0)
-                             .SmallChange(1).LargeChange(10).TabIndex(6)
-                             .Change([this](Form& form) {
-                               ran.push_back("change " + std::to_string(form.Get<toolbox::VScrollBar>("VScroll1").Value()));
-                             })
-                             .Scroll([this](Form&) { ran.push_back("scroll"); }),
-                         row::CommandButton("Command3", "FAIL").At(4400, 1440).Size(1200, 495).TabIndex(7)
-                             .Click([](Form&) { Remainder(1, 0); }),
-                     }}};
+    // clang-format off
+    tool = ToolDefinition{
+        .name = "fixture",
+        .title = "fixture title",
+        .form = {
+            .caption = " A FORM",
+            .left = 60, .top = 390, .width = 6000, .height = 6000,
+            .backColor = 0x00FFFF00,
+            .font = MsSansSerif(12, kBold),
+            .objects = {
+                row::Menu("mnuGo", "&Go").Click([this](Form&) { ran.push_back("menu"); }),
+                row::CommandButton("Command2", "LAST").At(120, 5000).Size(1200, 500).TabIndex(3),
+                row::TextBox("Text1").At(720, 1440).Size(2175, 495).TabIndex(1),
+                row::CommandButton("Command1", "RUN").At(3000, 1440).Size(1200, 495).TabIndex(2)
+                    .Click([this](Form&) { ran.push_back("run"); }),
+                row::Label("Label1", "caption").At(120, 120).Size(3000, 375).BackColor(0x000080FF)
+                    .TabIndex(0),
+                row::Frame("Frame1", "frame").At(120, 2200).Size(3000, 1500)
+                    .WithFont(Arial(8, false)),
+                row::TextBox("Text2").In("Frame1").At(120, 300).Size(1500, 400).MultiLine()
+                    .TabIndex(4),
+                row::ListBox("List1").At(3300, 2200).Size(2500, 1500).Columns(2).TabIndex(5),
+                row::VScrollBar("VScroll1").At(5700, 120).Size(255, 2000).Range(0, -100).Value(0)
+                    .SmallChange(1).LargeChange(10).TabIndex(6)
+                    .Change([this](Form& form) {
+                      ran.push_back(
+                          "change " +
+                          std::to_string(form.Get<toolbox::VScrollBar>("VScroll1").Value()));
+                    })
+                    .Scroll([this](Form&) { ran.push_back("scroll"); }),
+                row::CommandButton("Command3", "FAIL").At(4400, 1440).Size(1200, 495).TabIndex(7)
+                    .Click([](Form&) { Remainder(1, 0); }),
+            }}};
+    // clang-format on
     host = std::make_unique<FormHost>(
-        tool, FormHost::Events{.message = [this](const std::string& text,
-                                                 const std::string& title) { messages.push_back(title + ": " + text); },
+        tool, FormHost::Events{.message =
+                                   [this](const std::string& text, const std::string& title) {
+                                     messages.push_back(title + ": " + text);
+                                   },
                                .end = [this] { ended = true; }});
   }
-
-  // clang-format on
 
   Form& form() { return host->TheForm(); }
   QWidget* widget(const char* name) { return form().Find(name)->Widget(); }

@@ -108,25 +108,30 @@ struct Fixture {
   ToolDefinition tool;
   std::unique_ptr<FormHost> host;
 
-  // clang-format off
   Fixture() {
-    tool = ToolDefinition{.name = "lists", .title = "lists",
-        .form = {.width = 6000, .height = 4000, .font = MsSansSerif(12, kBold),
-                 .objects = {
-                     row::ListBox("List1").At(120, 120).Size(4000, 2470).TabIndex(0),
-                     row::CommandButton("Command1", "FILL").At(4300, 120).Size(1500, 500).TabIndex(1)
-                         .Click([this](Form& form) { form.Get<ListBox>("List1").AddItems(lines, RuleLine); }),
-                     row::CommandButton("Command2", "GREEDY").At(4300, 720).Size(1500, 500).TabIndex(2)
-                         .Click([](Form& form) {
-                           form.Get<ListBox>("List1").AddItem("kept until memory ran out");
-                           throw std::bad_alloc();
-                         }),
-                 }}};
-    host = std::make_unique<FormHost>(tool, FormHost::Events{
-        .message = [this](const std::string& text, const std::string&) { messages.push_back(text); },
-        .end = [this] { ended = true; }});
+    // clang-format off
+    tool = ToolDefinition{
+        .name = "lists", .title = "lists",
+        .form = {
+            .width = 6000, .height = 4000, .font = MsSansSerif(12, kBold),
+            .objects = {
+                row::ListBox("List1").At(120, 120).Size(4000, 2470).TabIndex(0),
+                row::CommandButton("Command1", "FILL").At(4300, 120).Size(1500, 500).TabIndex(1)
+                    .Click([this](Form& form) {
+                      form.Get<ListBox>("List1").AddItems(lines, RuleLine);
+                    }),
+                row::CommandButton("Command2", "GREEDY").At(4300, 720).Size(1500, 500).TabIndex(2)
+                    .Click([](Form& form) {
+                      form.Get<ListBox>("List1").AddItem("kept until memory ran out");
+                      throw std::bad_alloc();
+                    }),
+            }}};
+    // clang-format on
+    host = std::make_unique<FormHost>(
+        tool, FormHost::Events{.message = [this](const std::string& text,
+                                                 const std::string&) { messages.push_back(text); },
+                               .end = [this] { ended = true; }});
   }
-  // clang-format on
 
   ListBox& List() { return host->TheForm().Get<ListBox>("List1"); }
   QWidget* View() { return List().Widget(); }

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "forms/application.h"
-#include "suite/suite.h"
-#include "forms/form.h"
 #include "driver/host.h"
+#include "forms/application.h"
+#include "forms/form.h"
 #include "forms/live_form.h"
+#include "suite/suite.h"
 
 namespace {
 

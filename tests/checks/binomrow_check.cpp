@@ -12,8 +12,8 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "forms/form.h"
 #include "driver/host.h"
+#include "forms/form.h"
 #include "forms/surface_widget.h"
 #include "oracles/binomrow.h"
 #include "probe.h"

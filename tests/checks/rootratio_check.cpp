@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "forms/form.h"
 #include "driver/host.h"
+#include "forms/form.h"
 #include "oracles/rootratio.h"
 #include "probe.h"
 
