@@ -9,6 +9,7 @@ TOOLBOX_PACKAGES=(
   ninja-build clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream dpkg-dev file
   lintian rpm weston qt6-wayland
+  xvfb openbox xdotool x11-utils
 )
 
 # The packages of TOOLBOX_PACKAGES that are not installed, from one query.
