@@ -45,6 +45,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Up to 10 s for a command to succeed.
+wait_for() {
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# Whether the X server of display :N answers; whether a window manager
+# manages it, which it says by naming itself on the root window.
+answers() { DISPLAY=:$1 xprop -root >/dev/null 2>&1; }
+managed() { DISPLAY=:$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 # The X servers, each with its window manager.
 if [ -n "${TOOLBOX_TEST_DISPLAYS:-}" ]; then
   read -r -a wanted <<<"$TOOLBOX_TEST_DISPLAYS"
@@ -66,17 +79,11 @@ for number in "${wanted[@]}"; do
     servers+=($!)
     read -r -t 20 number <"$fifo" || { echo "Xvfb did not start:" >&2; cat "$log" >&2; exit 1; }
   fi
-  for _ in $(seq 200); do
-    DISPLAY=:$number xprop -root >/dev/null 2>&1 && break
-    sleep 0.05
-  done
+  wait_for answers "$number" || { echo "Xvfb :$number did not start:" >&2; cat "$log" >&2; exit 1; }
   DISPLAY=:$number openbox --sm-disable >"$work/openbox-$number.log" 2>&1 &
   servers+=($!)
-  # openbox manages the screen once it names itself on the root window.
-  for _ in $(seq 200); do
-    DISPLAY=:$number xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-  done
+  wait_for managed "$number" ||
+    { echo "openbox did not start on :$number:" >&2; cat "$work/openbox-$number.log" >&2; exit 1; }
   displays+=("$number")
 done
 
