@@ -9,9 +9,10 @@
 # mapped and in the normal state (WM_STATE), within 3 s of its start.
 #
 # A window manager can keep a window whose program was closed while it was
-# being framed as one it manages; the X server gives the same ids to the next
-# program that connects, whose window the manager then ignored. Skipped
-# (status 77) when Xvfb, openbox, xdotool or xprop is not installed.
+# being framed as one it manages; the X server gives the same ids to a later
+# program that connects in its place, whose window the manager then ignored.
+# Skipped (status 77) when Xvfb, openbox, xdotool or xprop/xwininfo
+# (x11-utils) is not installed.
 #
 # TOOLBOX_TEST_DISPLAYS="N ..." names the display numbers to use (default:
 # free ones that Xvfb finds); TOOLBOX_TEST_STARTS sets the starts of each
@@ -30,7 +31,8 @@ starts=${TOOLBOX_TEST_STARTS:-300}
 programs=(order test number-theory-toolbox)
 limit_ms=3000
 cores=$(nproc)
-# Two starts at a time on each of four displays; half of that on a small machine.
+# Two starts at a time on each of four displays; on a small machine, one on
+# each of two.
 if [ "$cores" -ge 8 ]; then displays_wanted=4 && per_display=2; else displays_wanted=2 && per_display=1; fi
 
 work=$(mktemp -d)
