@@ -3,12 +3,13 @@
 
 TOOLBOX_PACKAGES=(
   g++ cmake make
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
   libgtest-dev libgmp-dev libfontconfig-dev
   fonts-liberation2 fonts-dejavu-core
   ninja-build clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream dpkg-dev file
   lintian rpm weston qt6-wayland
+  xvfb openbox xdotool x11-utils
 )
 
 # The packages of TOOLBOX_PACKAGES that are not installed, from one query.

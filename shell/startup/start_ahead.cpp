@@ -15,6 +15,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "startup/window_ids.h"
+
 namespace toolbox {
 
 namespace {
@@ -48,10 +50,16 @@ StartAhead::StartAhead() {
   }
 }
 
-StartAhead::~StartAhead() { Ready(); }
+StartAhead::~StartAhead() {
+  if (fonts_.joinable()) fonts_.join();
+}
 
 void StartAhead::Ready() {
   if (fonts_.joinable()) fonts_.join();
+  if (!windowIdsChecked_) {
+    windowIdsChecked_ = true;
+    ShunWindowIdsTheWindowManagerHolds();
+  }
 }
 
 int CurrentProcessor() { return sched_getcpu(); }

@@ -21,11 +21,14 @@ class StartAhead {
   StartAhead& operator=(const StartAhead&) = delete;
 
   // Once the application is made, before its first font is used, so that
-  // Qt finds the configuration loaded instead of loading it again itself.
+  // Qt finds the configuration loaded instead of loading it again itself;
+  // and before its first window is made, whose id it keeps clear of those
+  // the window manager holds (ShunWindowIdsTheWindowManagerHolds).
   void Ready();
 
  private:
   std::thread fonts_;
+  bool windowIdsChecked_ = false;
 };
 
 // The processor the calling thread runs on, for a thread it starts to keep
