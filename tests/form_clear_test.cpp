@@ -17,9 +17,9 @@ namespace row = toolbox::table;
 
 // Two boxes and two lists, all filled, and a picture box and a button that
 // are neither.
-class Filled : public ::testing::Test {
+class Emptying : public ::testing::Test {
  protected:
-  Filled()
+  Emptying()
       : tool_{.name = "clear",
               .title = "clear",
               .form = {.width = 6000,
@@ -63,7 +63,7 @@ class Filled : public ::testing::Test {
   FormHost host_;
 };
 
-TEST_F(Filled, EmptiesTheNamedBoxesAndListsAndNothingElse) {
+TEST_F(Emptying, TheNamedBoxesAndListsAndNothingElse) {
   Empty(form(), {"List1", "Text2"});
   EXPECT_EQ(Held(), (std::vector<std::string>{"12", "", "", "7"}));
   Empty(form(), {"Text1", "List2"});
@@ -74,7 +74,7 @@ TEST_F(Filled, EmptiesTheNamedBoxesAndListsAndNothingElse) {
 // A name the form lacks, or a control that is neither a text box nor a list
 // box, throws where it stands: the names before it are emptied, in order,
 // and the ones after it are left as they were.
-TEST_F(Filled, FailsLoudlyAtANameThatIsNoBoxOrList) {
+TEST_F(Emptying, FailsLoudlyAtANameThatIsNoBoxOrList) {
   for (const char* wrong : {"Text9", "list1", "Picture1", "Command1"}) {
     SCOPED_TRACE(wrong);
     Fill();

@@ -47,7 +47,8 @@ class Form : public Surface {
 void ShowMessage(std::string_view text);
 
 // Each named text box set to "" and each named list box cleared, in the
-// order given. A name that is neither on the form throws, as Get does.
+// order given. A name that is no text box or list box of the form throws,
+// as Get does.
 void Empty(const Form& form, std::initializer_list<std::string_view> boxesAndLists);
 
 // A refused input: the message, then each named box emptied.
