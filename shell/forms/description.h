@@ -13,6 +13,10 @@ class Form;
 // A handler bound to an event: it receives the live form.
 using Handler = std::function<void(Form&)>;
 
+// Ends the program at once. It is the whole of every EXIT button's Click,
+// which a table binds as .Click(EndProgram).
+void EndProgram();
+
 // &H00BBGGRR&: red in the lowest byte. A value with the top bit set names a
 // system colour (&H80000008& is the window text colour).
 using Colour = std::uint32_t;
@@ -106,6 +110,10 @@ struct ObjectDescription {
     return spokenFromForm = std::move(name), *this;
   }
   ObjectDescription& Click(Handler h) { return click = std::move(h), *this; }
+  // A Click that needs nothing of the form, such as EndProgram.
+  ObjectDescription& Click(void (*h)()) {
+    return click = [h](Form&) { h(); }, *this;
+  }
   ObjectDescription& Change(Handler h) { return change = std::move(h), *this; }
   ObjectDescription& Scroll(Handler h) { return scroll = std::move(h), *this; }
 };

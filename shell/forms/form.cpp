@@ -29,10 +29,23 @@ MenuItem* Form::FindMenu(std::string_view name) const {
   return found == menus_.end() ? nullptr : found->second.get();
 }
 
+void Empty(const Form& form, std::initializer_list<std::string_view> boxesAndLists) {
+  for (const std::string_view name : boxesAndLists) {
+    Control* control = form.Find(name);
+    if (auto* box = dynamic_cast<TextBox*>(control)) {
+      box->SetText("");
+    } else if (auto* list = dynamic_cast<ListBox*>(control)) {
+      list->Clear();
+    } else {
+      throw std::logic_error("the form has no such text box or list box: " + std::string(name));
+    }
+  }
+}
+
 void Refuse(const Form& form, std::string_view message,
             std::initializer_list<std::string_view> emptied) {
   ShowMessage(message);
-  for (const std::string_view box : emptied) form.Get<TextBox>(box).SetText("");
+  Empty(form, emptied);
 }
 
 }  // namespace toolbox

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "forms/controls.h"
+#include "forms/description.h"
 
 namespace toolbox {
 
@@ -45,12 +46,17 @@ class Form : public Surface {
 // title in its title bar; returns when it is closed.
 void ShowMessage(std::string_view text);
 
-// A refused input: the message, then each named text box emptied.
+// Each named text box set to "" and each named list box cleared, in the
+// order given. A name that is no text box or list box of the form throws,
+// as Get does.
+void Empty(const Form& form, std::initializer_list<std::string_view> boxesAndLists);
+
+// A refused input: the message, then each named box emptied.
 void Refuse(const Form& form, std::string_view message,
             std::initializer_list<std::string_view> emptied);
 
-// Ends the program at once.
-void EndProgram();
+// EndProgram, which ends the program at once, is declared with the tables
+// (forms/description.h), so that an EXIT button's row can bind it.
 
 // Handles pending events, repaints included, then returns.
 void YieldToEvents();

@@ -33,7 +33,7 @@ const ToolDefinition& Definition() {
               CommandButton("Command3", "R   U   N").At(4320, 7080).Size(1695, 495).TabIndex(14).Click(RunClick),
               TextBox("Text1").At(4560, 6240).Size(1455, 615).BackColor(kPaleYellow).TabIndex(13)
                   .SpokenFromForm("ENTER THE STARTING NUMBER :"),
-              CommandButton("Command2", "E  X  I  T").At(120, 7080).Size(1695, 495).TabIndex(11).Click(ExitClick),
+              CommandButton("Command2", "E  X  I  T").At(120, 7080).Size(1695, 495).TabIndex(11).Click(EndProgram),
               CommandButton("Command1", "C L E A R").At(2280, 7080).Size(1575, 495).TabIndex(10).Click(ClearClick),
               Label("Label11", "ENTER THE STARTING NUMBER :").At(120, 6360).Size(4335, 375)
                   .BackColor(kCyan).TabIndex(12),

@@ -59,12 +59,6 @@ void RunClick(Form& Form1) {
   }
 }
 
-void ClearClick(Form& Form1) {
-  Form1.Get<ListBox>("List1").Clear();
-  Form1.Get<TextBox>("Text1").SetText("");
-  Form1.Get<TextBox>("Text2").SetText("");
-}
-
-void ExitClick(Form&) { EndProgram(); }
+void ClearClick(Form& Form1) { Empty(Form1, {"List1", "Text1", "Text2"}); }
 
 }  // namespace tools::aliquot

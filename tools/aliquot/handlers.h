@@ -8,6 +8,5 @@ namespace tools::aliquot {
 
 void RunClick(toolbox::Form& Form1);    // Command3 "R   U   N"
 void ClearClick(toolbox::Form& Form1);  // Command1 "C L E A R"
-void ExitClick(toolbox::Form& Form1);   // Command2 "E  X  I  T"
 
 }  // namespace tools::aliquot

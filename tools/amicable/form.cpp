@@ -28,7 +28,7 @@ const ToolDefinition& Definition() {
           .startUpPosition = 3,
           .objects = {
               CommandButton("Command6", "E   X   I   T").At(8520, 120).Size(2055, 375)
-                  .WithFont(MsSansSerif(9.75, kBold)).TabIndex(15).Click(ExitClick),
+                  .WithFont(MsSansSerif(9.75, kBold)).TabIndex(15).Click(EndProgram),
               CommandButton("Command5", "C   L   E   A   R").At(5520, 120).Size(2055, 375)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(14).Click(ClearClick),
               ListBox("List4").At(8160, 2880).Size(2535, 2460).BackColor(kBlack).ForeColor(kWhite)

@@ -34,13 +34,6 @@ void Scan2Click(Form& Form1) { Scan(Form1, "List2", 10001, 20000); }
 void Scan3Click(Form& Form1) { Scan(Form1, "List3", 60001, 70000); }
 void Scan4Click(Form& Form1) { Scan(Form1, "List4", 70001, 90000); }
 
-void ClearClick(Form& Form1) {
-  Form1.Get<ListBox>("List1").Clear();
-  Form1.Get<ListBox>("List2").Clear();
-  Form1.Get<ListBox>("List3").Clear();
-  Form1.Get<ListBox>("List4").Clear();
-}
-
-void ExitClick(Form&) { EndProgram(); }
+void ClearClick(Form& Form1) { Empty(Form1, {"List1", "List2", "List3", "List4"}); }
 
 }  // namespace tools::amicable

@@ -11,6 +11,5 @@ void Scan2Click(toolbox::Form& Form1);  // Command2 "10000 < AM. < 20000"
 void Scan3Click(toolbox::Form& Form1);  // Command3 "20000 < AM. < 70000"
 void Scan4Click(toolbox::Form& Form1);  // Command4 "70000 < AM. < 100000"
 void ClearClick(toolbox::Form& Form1);  // Command5 "C   L   E   A   R"
-void ExitClick(toolbox::Form& Form1);   // Command6 "E   X   I   T"
 
 }  // namespace tools::amicable

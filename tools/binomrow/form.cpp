@@ -29,7 +29,7 @@ const ToolDefinition& Definition() {
               Frame("Frame1").At(240, 1440).Size(6015, 1095).BackColor(kLightCyan)
                   .WithFont(MsSansSerif(8.25, kRegular)),
               CommandButton("Command2", "EXIT").In("Frame1").At(4680, 240).Size(1215, 495).TabIndex(8)
-                  .Click(ExitClick),
+                  .Click(EndProgram),
               CommandButton("Command1", "CLEAR").In("Frame1").At(3240, 240).Size(1215, 495).TabIndex(7)
                   .Click(ClearClick),
               CommandButton("cmdGo", "RUN").In("Frame1").At(1800, 240).Size(1215, 495).TabIndex(3)

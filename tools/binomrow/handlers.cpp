@@ -42,12 +42,7 @@ void RunClick(Form& Form1) {
   txtDisp.SetText(row);
 }
 
-void ClearClick(Form& Form1) {
-  Form1.Get<TextBox>("txtRow").SetText("");
-  Form1.Get<TextBox>("txtDisp").SetText("");
-}
-
-void ExitClick(Form&) { EndProgram(); }
+void ClearClick(Form& Form1) { Empty(Form1, {"txtRow", "txtDisp"}); }
 
 // The credit: the suite's name, three blanks, then its version and licence.
 void AboutClick(Form&) {

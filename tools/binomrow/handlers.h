@@ -8,7 +8,6 @@ namespace tools::binomrow {
 
 void RunClick(toolbox::Form& Form1);    // cmdGo "RUN"
 void ClearClick(toolbox::Form& Form1);  // Command1 "CLEAR"
-void ExitClick(toolbox::Form& Form1);   // Command2 "EXIT"
 void AboutClick(toolbox::Form& Form1);  // mnuAbout "&About"
 
 }  // namespace tools::binomrow

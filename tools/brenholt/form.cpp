@@ -26,7 +26,7 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(12, kBold),
           .startUpPosition = 3,
           .objects = {
-              CommandButton("Command3", "E   X   I   T").At(4080, 7920).Size(2415, 615).TabIndex(7).Click(ExitClick),
+              CommandButton("Command3", "E   X   I   T").At(4080, 7920).Size(2415, 615).TabIndex(7).Click(EndProgram),
               CommandButton("Command2", "C  L  E  A  R").At(120, 7920).Size(2415, 615).TabIndex(6).Click(ClearClick),
               ListBox("List1").At(120, 3120).Size(6375, 4560).TabIndex(5).Spoken("SUMS OF TWO PRIMES"),
               CommandButton("Command1", "RUN").At(5520, 2280).Size(975, 495).TabIndex(4).Click(RunClick),

@@ -38,7 +38,7 @@ const ToolDefinition& Definition() {
                   .At(4080, 960).Size(975, 495).BackColor(kLightYellow).WithFont(Arial(12, kBold)).TabIndex(7)
                   .SpokenFromForm("NUMBER OF DIGITS YOU WANT TO CALCULATE (MAX. 10000) ="),
               CommandButton("Command2", "E X I T")
-                  .At(5280, 120).Size(1575, 495).WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(ExitClick),
+                  .At(5280, 120).Size(1575, 495).WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(EndProgram),
               PictureBox("Picture2").At(180, 2400).Size(6660, 5940).BorderStyle(1).TabIndex(1)
                   .Spoken("DIGITS OF PI"),
               VScrollBar("VScroll1").In("Picture2")

@@ -88,10 +88,8 @@ void RunClick(Form& Form1) {
   RestorePointer();
 }
 
-void ExitClick(Form&) { EndProgram(); }
-
 void ClearClick(Form& Form1) {
-  Form1.Get<TextBox>("Text1").SetText("");
+  Empty(Form1, {"Text1"});
   Form1.Get<PictureBox>("Picture1").Cls();
   Form1.Get<PictureBox>("Picture2").Cls();
 }

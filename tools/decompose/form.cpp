@@ -28,7 +28,7 @@ const ToolDefinition& Definition() {
           .startUpPosition = 3,
           .objects = {
               CommandButton("Command3", "E X I T")
-                  .At(6720, 120).Size(1455, 615).WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(ExitClick),
+                  .At(6720, 120).Size(1455, 615).WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(EndProgram),
               CommandButton("Command2", "CLEAR")
                   .At(6720, 840).Size(1455, 615).WithFont(MsSansSerif(12, kBold)).TabIndex(5).Click(ClearClick),
               CommandButton("Command1", "FACTOR")

@@ -35,10 +35,8 @@ void RunClick(Form& Form1) {
 }
 
 void ClearClick(Form& Form1) {
-  Form1.Get<TextBox>("Text1").SetText("");
+  Empty(Form1, {"Text1"});
   Form1.Cls();
 }
-
-void ExitClick(Form&) { EndProgram(); }
 
 }  // namespace tools::decompose

@@ -21,7 +21,7 @@ const ToolDefinition& Definition() {
           .startUpPosition = 3,
           .objects = {
               CommandButton("Command3", "E X I T").At(6720, 1440).Size(1215, 615)
-                  .WithFont(MsSansSerif(12, kBold)).TabIndex(9).Click(ExitClick),
+                  .WithFont(MsSansSerif(12, kBold)).TabIndex(9).Click(EndProgram),
               CommandButton("Command2", "CLEAR").At(5280, 1440).Size(1215, 615)
                   .WithFont(MsSansSerif(12, kBold)).TabIndex(8).Click(ClearClick),
               TextBox("Text3").At(120, 2280).Size(7815, 615).TabIndex(3).Spoken("LARGEST INTERVAL"),

@@ -52,12 +52,6 @@ void RunClick(Form& Form1) {
   }
 }
 
-void ClearClick(Form& Form1) {
-  Form1.Get<TextBox>("Text1").SetText("");
-  Form1.Get<TextBox>("Text2").SetText("");
-  Form1.Get<TextBox>("Text3").SetText("");
-}
-
-void ExitClick(Form&) { EndProgram(); }
+void ClearClick(Form& Form1) { Empty(Form1, {"Text1", "Text2", "Text3"}); }
 
 }  // namespace tools::desert

@@ -25,7 +25,7 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(12, kBold),
           .startUpPosition = 3,
           .objects = {
-              CommandButton("Command3", "E  X  I  T").At(3240, 8040).Size(2055, 495).TabIndex(11).Click(ExitClick),
+              CommandButton("Command3", "E  X  I  T").At(3240, 8040).Size(2055, 495).TabIndex(11).Click(EndProgram),
               CommandButton("Command2", "C L E A R").At(240, 8040).Size(2055, 495).TabIndex(10).Click(ClearClick),
               TextBox("Text3").At(3600, 7200).Size(1695, 540).TabIndex(9).SpokenFromForm("SUM OF DIVISORS ="),
               TextBox("Text2").At(3600, 6360).Size(1695, 540).TabIndex(8).SpokenFromForm("NUMBER OF DIVISORS ="),

@@ -38,13 +38,6 @@ void RunClick(Form& Form1) {
   Text3.SetText(NumberText(sum));
 }
 
-void ClearClick(Form& Form1) {
-  Form1.Get<TextBox>("Text1").SetText("");
-  Form1.Get<TextBox>("Text2").SetText("");
-  Form1.Get<ListBox>("List1").Clear();
-  Form1.Get<TextBox>("Text3").SetText("");
-}
-
-void ExitClick(Form&) { EndProgram(); }
+void ClearClick(Form& Form1) { Empty(Form1, {"Text1", "Text2", "List1", "Text3"}); }
 
 }  // namespace tools::divisors

@@ -22,7 +22,7 @@ const ToolDefinition& Definition() {
           .objects = {
               TextBox("Text2").At(4320, 1920).Size(1695, 615).BackColor(0x00C0FFC0).TabIndex(9)
                   .SpokenAfter("Label4").SpokenFromForm("LIMIT FOR A"),
-              CommandButton("Command3", "E X I T").At(4320, 2880).Size(1695, 615).TabIndex(7).Click(ExitClick),
+              CommandButton("Command3", "E X I T").At(4320, 2880).Size(1695, 615).TabIndex(7).Click(EndProgram),
               CommandButton("Command2", "C L E A R").At(2160, 2880).Size(1815, 615).TabIndex(6).Click(ClearClick),
               ListBox("List1").At(120, 4440).Size(5895, 3960).BackColor(0x00C0FFC0).TabIndex(2)
                   .Spoken("SOLUTIONS"),

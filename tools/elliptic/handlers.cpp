@@ -41,12 +41,6 @@ void RunClick(Form& Form1) {
   List1.AddItem(" DONE !");
 }
 
-void ClearClick(Form& Form1) {
-  Form1.Get<TextBox>("Text1").SetText("");
-  Form1.Get<TextBox>("Text2").SetText("");
-  Form1.Get<ListBox>("List1").Clear();
-}
-
-void ExitClick(Form&) { EndProgram(); }
+void ClearClick(Form& Form1) { Empty(Form1, {"Text1", "Text2", "List1"}); }
 
 }  // namespace tools::elliptic

@@ -8,6 +8,5 @@ namespace tools::elliptic {
 
 void RunClick(toolbox::Form& Form1);    // Command1 "R U N"
 void ClearClick(toolbox::Form& Form1);  // Command2 "C L E A R"
-void ExitClick(toolbox::Form& Form1);   // Command3 "E X I T"
 
 }  // namespace tools::elliptic

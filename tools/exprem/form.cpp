@@ -23,7 +23,7 @@ const ToolDefinition& Definition() {
               TextBox("Text4").At(3840, 1320).Size(855, 615).WithFont(font).TabIndex(12).SpokenFromForm("C ="),
               TextBox("Text3").At(2160, 3120).Size(975, 615).WithFont(font).TabIndex(10).SpokenFromForm("A^B MOD C ="),
               CommandButton("Command3", "EXIT").At(3600, 3120).Size(1215, 615)
-                  .WithFont(font).TabIndex(8).Click(ExitClick),
+                  .WithFont(font).TabIndex(8).Click(EndProgram),
               CommandButton("Command2", "CLEAR").At(3600, 2280).Size(1215, 615)
                   .WithFont(font).TabIndex(7).Click(ClearClick),
               CommandButton("Command1", "R   U   N").At(120, 2280).Size(3015, 615)

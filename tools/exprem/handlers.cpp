@@ -35,13 +35,6 @@ void RunClick(Form& Form1) {
   Text3.SetText(" " + R);
 }
 
-void ClearClick(Form& Form1) {
-  Form1.Get<TextBox>("Text1").SetText("");
-  Form1.Get<TextBox>("Text2").SetText("");
-  Form1.Get<TextBox>("Text3").SetText("");
-  Form1.Get<TextBox>("Text4").SetText("");
-}
-
-void ExitClick(Form&) { EndProgram(); }
+void ClearClick(Form& Form1) { Empty(Form1, {"Text1", "Text2", "Text3", "Text4"}); }
 
 }  // namespace tools::exprem

@@ -29,8 +29,6 @@ void RunClick(Form& Form1) {
   }
 }
 
-void ClearClick(Form& Form1) { Form1.Get<ListBox>("List1").Clear(); }
-
-void ExitClick(Form&) { EndProgram(); }
+void ClearClick(Form& Form1) { Empty(Form1, {"List1"}); }
 
 }  // namespace tools::falvero

@@ -32,7 +32,7 @@ const ToolDefinition& Definition() {
                   .Spoken("VALUES OF X^2 - X + 41"),
               TextBox("Text3").At(3120, 4920).Size(2535, 615).BackColor(kYellow).TabIndex(12)
                   .SpokenFromForm("NUMBER OF PRIMES IN THE RANGE A-B ="),
-              CommandButton("Command3", "E  X  I  T").At(4080, 3960).Size(1575, 615).TabIndex(10).Click(ExitClick),
+              CommandButton("Command3", "E  X  I  T").At(4080, 3960).Size(1575, 615).TabIndex(10).Click(EndProgram),
               CommandButton("Command2", "C L E A R").At(2160, 3960).Size(1575, 615).TabIndex(9).Click(ClearClick),
               CommandButton("Command1", "R  U  N").At(240, 3960).Size(1575, 615).TabIndex(8).Click(RunClick),
               TextBox("Text2").At(3840, 3000).Size(1815, 615).BackColor(kYellow).TabIndex(7).SpokenFromForm("B ="),

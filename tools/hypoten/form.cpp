@@ -44,7 +44,7 @@ const ToolDefinition& Definition() {
                   .Spoken("PORTRAIT"),
               ListBox("List1").At(120, 4800).Size(8895, 660).TabIndex(9).SpokenAfter("Command1")
                   .SpokenFromForm("CREATE PYTHAGOREAN TRIPLE"),
-              CommandButton("Command3", "E X I T").At(7560, 3960).Size(1455, 615).TabIndex(8).Click(ExitClick),
+              CommandButton("Command3", "E X I T").At(7560, 3960).Size(1455, 615).TabIndex(8).Click(EndProgram),
               CommandButton("Command2", "C L E A R").At(5400, 3960).Size(1455, 615).TabIndex(7).Click(ClearClick),
               CommandButton("Command1", "CREATE  PYTHAGOREAN  TRIPLE").At(120, 4080).Size(4935, 495)
                   .TabIndex(6).Click(RunClick),

@@ -36,12 +36,6 @@ void RunClick(Form& Form1) {
   List1.AddItem("    " + triple.a + "^2   =    " + triple.b + "^2   + " + triple.c + "^2");
 }
 
-void ClearClick(Form& Form1) {
-  Form1.Get<TextBox>("Text1").SetText("");
-  Form1.Get<TextBox>("Text2").SetText("");
-  Form1.Get<ListBox>("List1").Clear();
-}
-
-void ExitClick(Form&) { EndProgram(); }
+void ClearClick(Form& Form1) { Empty(Form1, {"Text1", "Text2", "List1"}); }
 
 }  // namespace tools::hypoten

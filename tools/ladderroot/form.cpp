@@ -37,7 +37,7 @@ const ToolDefinition& Definition() {
           .objects = {
               ListBox("List1").At(6480, 240).Size(3615, 5760).BackColor(kPeach).TabIndex(7)
                   .Spoken("CONTINUED FRACTION"),
-              CommandButton("Command3", "E X I T").At(4920, 1680).Size(1095, 615).TabIndex(6).Click(ExitClick),
+              CommandButton("Command3", "E X I T").At(4920, 1680).Size(1095, 615).TabIndex(6).Click(EndProgram),
               CommandButton("Command2", "CLEAR").At(3720, 1680).Size(1095, 615).TabIndex(5).Click(ClearClick),
               CommandButton("Command1", "R U N").At(2520, 1680).Size(1095, 615).TabIndex(4).Click(RunClick),
               TextBox("Text1").At(720, 1680).Size(1455, 615).BackColor(kPeach).TabIndex(2).Spoken("S"),

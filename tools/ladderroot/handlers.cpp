@@ -33,11 +33,6 @@ void RunClick(Form& Form1) {
   }
 }
 
-void ClearClick(Form& Form1) {
-  Form1.Get<TextBox>("Text1").SetText("");
-  Form1.Get<ListBox>("List1").Clear();
-}
-
-void ExitClick(Form&) { EndProgram(); }
+void ClearClick(Form& Form1) { Empty(Form1, {"Text1", "List1"}); }
 
 }  // namespace tools::ladderroot

@@ -26,7 +26,7 @@ const ToolDefinition& Definition() {
               TextBox("Text2").At(2880, 2880).Size(1335, 615).BackColor(0x00C0FFFF).TabIndex(10)
                   .SpokenFromForm("LEAST QUADRATIC NON RESIDUE ="),
               CommandButton("Command4", "CLEAR").At(3240, 1680).Size(1095, 615).TabIndex(8).Click(ClearClick),
-              CommandButton("Command3", "EXIT").At(4440, 1680).Size(975, 615).TabIndex(7).Click(ExitClick),
+              CommandButton("Command3", "EXIT").At(4440, 1680).Size(975, 615).TabIndex(7).Click(EndProgram),
               CommandButton("Command2", "RUN").At(2040, 1680).Size(1095, 615).TabIndex(6).Click(RunClick),
               TextBox("Text1").At(600, 1680).Size(1335, 615).BackColor(0x00C0FFFF).TabIndex(5).SpokenFromForm("P ="),
               ListBox("List1").At(5640, 1080).Size(3495, 3660).BackColor(0x00C0FFFF).TabIndex(3)

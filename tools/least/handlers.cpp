@@ -35,14 +35,7 @@ void RunClick(Form& Form1) {
   Text3.SetText(NumberText(static_cast<double>(LeastPrimitiveRoot(p))));
 }
 
-void ClearClick(Form& Form1) {
-  Form1.Get<TextBox>("Text1").SetText("");
-  Form1.Get<TextBox>("Text2").SetText("");
-  Form1.Get<TextBox>("Text3").SetText("");
-  Form1.Get<ListBox>("List1").Clear();
-}
-
-void ExitClick(Form&) { EndProgram(); }
+void ClearClick(Form& Form1) { Empty(Form1, {"Text1", "Text2", "Text3", "List1"}); }
 
 void PrimeListClick(Form& Form1) { FillPrimeList(Form1.Get<ListBox>("List1"), 3, 50000, "    "); }
 

@@ -22,7 +22,7 @@ const ToolDefinition& Definition() {
           .startUpPosition = 3,
           .objects = {
               ListBox("List1").At(240, 3360).Size(5955, 5160).TabIndex(8).Spoken("MARWICK SEQUENCE"),
-              CommandButton("Command3", "EXIT").At(5040, 2640).Size(1095, 495).TabIndex(7).Click(ExitClick),
+              CommandButton("Command3", "EXIT").At(5040, 2640).Size(1095, 495).TabIndex(7).Click(EndProgram),
               CommandButton("Command2", "CLEAR").At(3720, 2640).Size(1095, 495).TabIndex(6).Click(ClearClick),
               CommandButton("Command1", "RUN").At(2400, 2640).Size(1095, 495).TabIndex(5).Click(RunClick),
               TextBox("Text1").At(840, 2640).Size(1335, 495).TabIndex(4).SpokenFromForm("N ="),

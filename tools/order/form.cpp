@@ -30,7 +30,7 @@ const ToolDefinition& Definition() {
               TextBox("Text4").At(5040, 4920).Size(2175, 615).WithFont(MsSansSerif(8.25, kBold))
                   .TabIndex(11).MultiLine().Spoken("PRIMITIVE ROOT"),
               TextBox("Text3").At(3720, 4920).Size(1095, 615).TabIndex(10).SpokenFromForm("ORDER OF A MODULO P ="),
-              CommandButton("Command3", "E X I T").At(5880, 120).Size(1335, 615).TabIndex(8).Click(ExitClick),
+              CommandButton("Command3", "E X I T").At(5880, 120).Size(1335, 615).TabIndex(8).Click(EndProgram),
               CommandButton("Command2", "C L E A R").At(5760, 3960).Size(1455, 615).TabIndex(7).Click(ClearClick),
               CommandButton("Command1", "R   U   N").At(3960, 3960).Size(1455, 615).TabIndex(6).Click(RunClick),
               TextBox("Text2").At(2520, 3960).Size(1095, 615).TabIndex(5).SpokenFromForm("P ="),

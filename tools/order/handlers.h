@@ -8,7 +8,6 @@ namespace tools::order {
 
 void RunClick(toolbox::Form& Form1);        // Command1 "R   U   N"
 void ClearClick(toolbox::Form& Form1);      // Command2 "C L E A R"
-void ExitClick(toolbox::Form& Form1);       // Command3 "E X I T"
 void PrimeListClick(toolbox::Form& Form1);  // Command4 "CLICK FOR PRIME NUMBERS"
 
 }  // namespace tools::order

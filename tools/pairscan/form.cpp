@@ -26,7 +26,7 @@ const ToolDefinition& Definition() {
           .startUpPosition = 3,
           .objects = {
               CommandButton("Command3", "EXIT").At(3000, 6960).Size(1575, 615)
-                  .WithFont(MsSansSerif(12, kBold)).TabIndex(7).Click(ExitClick),
+                  .WithFont(MsSansSerif(12, kBold)).TabIndex(7).Click(EndProgram),
               CommandButton("Command2", "C L E A R").At(360, 6960).Size(1575, 615)
                   .WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(ClearClick),
               CommandButton("Command1", "R  U  N").At(2880, 1440).Size(1695, 495)

@@ -27,7 +27,7 @@ const ToolDefinition& Definition() {
               CommandButton("Command3", "C L E A R")
                   .At(5760, 2280).Size(1455, 735).WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(ClearClick),
               CommandButton("Command2", "E  X  I  T")
-                  .At(5760, 1200).Size(1455, 735).WithFont(MsSansSerif(12, kBold)).TabIndex(5).Click(ExitClick),
+                  .At(5760, 1200).Size(1455, 735).WithFont(MsSansSerif(12, kBold)).TabIndex(5).Click(EndProgram),
               CommandButton("Command1", "R   U   N")
                   .At(5760, 120).Size(1455, 735).WithFont(MsSansSerif(12, kBold)).TabIndex(4).Click(RunClick),
               Label("Label4", "Start with 1 / 1, then from each fraction a / b, the following will be (a+2b)/(a+b):")

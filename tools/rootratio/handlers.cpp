@@ -25,8 +25,6 @@ void RunClick(Form& Form1) {
   }
 }
 
-void ExitClick(Form&) { EndProgram(); }
-
 void ClearClick(Form& Form1) { Form1.Cls(); }
 
 }  // namespace tools::rootratio

@@ -7,7 +7,6 @@ class Form;
 namespace tools::rootratio {
 
 void RunClick(toolbox::Form& Form1);    // Command1 "R   U   N"
-void ExitClick(toolbox::Form& Form1);   // Command2 "E  X  I  T"
 void ClearClick(toolbox::Form& Form1);  // Command3 "C L E A R"
 
 }  // namespace tools::rootratio

@@ -28,7 +28,7 @@ const ToolDefinition& Definition() {
               ListBox("List2").At(120, 4200).Size(3735, 3660).BackColor(0x00FFFFC0).TabIndex(10).Columns(3)
                   .SpokenFromForm("QUADRATIC RESIDUES"),
               CommandButton("Command4", "EXIT").At(6720, 2160).Size(975, 615)
-                  .WithFont(MsSansSerif(9.75, kBold)).TabIndex(9).Click(ExitClick),
+                  .WithFont(MsSansSerif(9.75, kBold)).TabIndex(9).Click(EndProgram),
               CommandButton("Command3", "CLEAR").At(5640, 2160).Size(975, 615)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(8).Click(ClearClick),
               CommandButton("Command2", "RUN").At(4560, 2160).Size(975, 615)

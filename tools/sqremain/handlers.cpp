@@ -35,15 +35,7 @@ void RunClick(Form& Form1) {
   Text2.SetText(found.nonResidues.empty() ? "" : NumberText(found.nonResidues.front()));
 }
 
-void ClearClick(Form& Form1) {
-  Form1.Get<TextBox>("Text1").SetText("");
-  Form1.Get<ListBox>("List1").Clear();
-  Form1.Get<ListBox>("List2").Clear();
-  Form1.Get<ListBox>("List3").Clear();
-  Form1.Get<TextBox>("Text2").SetText("");
-}
-
-void ExitClick(Form&) { EndProgram(); }
+void ClearClick(Form& Form1) { Empty(Form1, {"Text1", "List1", "List2", "List3", "Text2"}); }
 
 void PrimeListClick(Form& Form1) { FillPrimeList(Form1.Get<ListBox>("List1"), 3, 10000, "   "); }
 

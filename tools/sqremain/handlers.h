@@ -9,6 +9,5 @@ namespace tools::sqremain {
 void PrimeListClick(toolbox::Form& Form1);  // Command1 "generates prime numbers"
 void RunClick(toolbox::Form& Form1);        // Command2 "RUN"
 void ClearClick(toolbox::Form& Form1);      // Command3 "CLEAR"
-void ExitClick(toolbox::Form& Form1);       // Command4 "EXIT"
 
 }  // namespace tools::sqremain

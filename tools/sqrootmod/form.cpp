@@ -27,7 +27,7 @@ const ToolDefinition& Definition() {
               CommandButton("Command5", "MORE  PRIME  NUMBERS").At(6000, 4080).Size(3855, 495)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(17).Click(MorePrimeListClick),
               CommandButton("Command4", "C L E A R").At(2160, 4680).Size(1575, 615).TabIndex(16).Click(ClearClick),
-              CommandButton("Command3", "E X I T").At(4080, 4680).Size(1575, 615).TabIndex(15).Click(ExitClick),
+              CommandButton("Command3", "E X I T").At(4080, 4680).Size(1575, 615).TabIndex(15).Click(EndProgram),
               CommandButton("Command2", "R  U  N").At(240, 4680).Size(1575, 615).TabIndex(14).Click(RunClick),
               TextBox("Text5").At(3600, 7080).Size(1935, 495).TabIndex(13).SpokenFromForm("X2 ="),
               TextBox("Text4").At(720, 7080).Size(1935, 495).TabIndex(11).SpokenFromForm("X1 ="),

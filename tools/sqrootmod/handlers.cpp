@@ -47,14 +47,8 @@ void RunClick(Form& Form1) {
 }
 
 void ClearClick(Form& Form1) {
-  Form1.Get<ListBox>("List1").Clear();
-  Form1.Get<ListBox>("List2").Clear();
-  for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
-    Form1.Get<TextBox>(box).SetText("");
-  }
+  Empty(Form1, {"List1", "List2", "Text1", "Text2", "Text3", "Text4", "Text5"});
 }
-
-void ExitClick(Form&) { EndProgram(); }
 
 void PrimeListClick(Form& Form1) { FillPrimeList(Form1.Get<ListBox>("List1"), 3, 10000, "  "); }
 

@@ -23,7 +23,7 @@ const ToolDefinition& Definition() {
           .objects = {
               TextBox("Text3").At(2760, 5280).Size(1335, 735).BackColor(0x0000FFFF).TabIndex(10)
                   .SpokenFromForm("PRIME NUMBERS IN THE RANGE ="),
-              CommandButton("Command3", "E X I T").At(2280, 4200).Size(1815, 615).TabIndex(9).Click(ExitClick),
+              CommandButton("Command3", "E X I T").At(2280, 4200).Size(1815, 615).TabIndex(9).Click(EndProgram),
               CommandButton("Command2", "C L E A R").At(240, 4200).Size(1815, 615).TabIndex(8).Click(ClearClick),
               CommandButton("Command1", "FIND   PRIME   NUMBERS").At(240, 3120).Size(3855, 735)
                   .TabIndex(7).Click(RunClick),

@@ -8,6 +8,5 @@ namespace tools::sweeper {
 
 void RunClick(toolbox::Form& Form1);    // Command1 "FIND   PRIME   NUMBERS"
 void ClearClick(toolbox::Form& Form1);  // Command2 "C L E A R"
-void ExitClick(toolbox::Form& Form1);   // Command3 "E X I T"
 
 }  // namespace tools::sweeper

@@ -20,7 +20,7 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(12, kBold),
           .startUpPosition = 3,
           .objects = {
-              CommandButton("Command3", "E  X  I  T").At(2880, 3360).Size(2055, 615).TabIndex(7).Click(ExitClick),
+              CommandButton("Command3", "E  X  I  T").At(2880, 3360).Size(2055, 615).TabIndex(7).Click(EndProgram),
               CommandButton("Command2", "C L E A R").At(120, 3360).Size(2055, 615).TabIndex(6).Click(ClearClick),
               TextBox("Text2").At(120, 2280).Size(4815, 615).WithFont(MsSansSerif(8.25, kBold)).TabIndex(5)
                   .Spoken("RESULT"),

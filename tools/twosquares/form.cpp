@@ -20,7 +20,7 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(13.5, kRegular),
           .startUpPosition = 3,
           .objects = {
-              CommandButton("Command3", "E X I T").At(2880, 5400).Size(2415, 615).TabIndex(7).Click(ExitClick),
+              CommandButton("Command3", "E X I T").At(2880, 5400).Size(2415, 615).TabIndex(7).Click(EndProgram),
               CommandButton("Command2", "C L E A R").At(120, 5400).Size(2415, 615).TabIndex(6).Click(ClearClick),
               CommandButton("Command1", "R  U  N").At(3120, 1920).Size(2175, 615).TabIndex(5).Click(RunClick),
               ListBox("List1").At(120, 3120).Size(5175, 1860).TabIndex(4)

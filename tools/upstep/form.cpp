@@ -26,7 +26,7 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(12, kBold),
           .startUpPosition = 3,
           .objects = {
-              CommandButton("Command3", "E  X  I  T").At(2640, 4440).Size(2055, 615).TabIndex(9).Click(ExitClick),
+              CommandButton("Command3", "E  X  I  T").At(2640, 4440).Size(2055, 615).TabIndex(9).Click(EndProgram),
               CommandButton("Command2", "C L E A R").At(240, 4440).Size(2055, 615).TabIndex(8).Click(ClearClick),
               TextBox("Text2").At(2640, 3480).Size(2055, 615).TabIndex(7).SpokenFromForm("UPSTEP (N) ="),
               CommandButton("Command1", "R U N").At(3600, 2400).Size(1095, 615).TabIndex(5).Click(RunClick),

@@ -35,11 +35,6 @@ void RunClick(Form& Form1) {
   Text2.SetText(NumberText(static_cast<double>(M)));
 }
 
-void ClearClick(Form& Form1) {
-  Form1.Get<TextBox>("Text1").SetText("");
-  Form1.Get<TextBox>("Text2").SetText("");
-}
-
-void ExitClick(Form&) { EndProgram(); }
+void ClearClick(Form& Form1) { Empty(Form1, {"Text1", "Text2"}); }
 
 }  // namespace tools::upstep

@@ -26,7 +26,7 @@ const ToolDefinition& Definition() {
           .objects = {
               ListBox("List1").At(120, 3840).Size(6615, 4560).TabIndex(11).Spoken("ZELPHINE GERMAIN NUMBERS"),
               CommandButton("Command3", "CLEAR").At(2520, 2880).Size(1575, 615).TabIndex(10).Click(ClearClick),
-              CommandButton("Command2", "E X I T").At(5160, 2880).Size(1575, 615).TabIndex(9).Click(ExitClick),
+              CommandButton("Command2", "E X I T").At(5160, 2880).Size(1575, 615).TabIndex(9).Click(EndProgram),
               CommandButton("Command1", "R  U  N").At(240, 2880).Size(1575, 615).TabIndex(8).Click(RunClick),
               TextBox("Text2").At(5160, 1920).Size(1575, 615).TabIndex(6).SpokenFromForm("B ="),
               TextBox("Text1").At(2520, 1920).Size(1575, 615).TabIndex(5).SpokenFromForm("A ="),

@@ -8,6 +8,5 @@ namespace tools::zelphine {
 
 void RunClick(toolbox::Form& Form1);    // Command1 "R  U  N"
 void ClearClick(toolbox::Form& Form1);  // Command3 "CLEAR"
-void ExitClick(toolbox::Form& Form1);   // Command2 "E X I T"
 
 }  // namespace tools::zelphine

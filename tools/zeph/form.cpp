@@ -21,7 +21,7 @@ const ToolDefinition& Definition() {
           .startUpPosition = 3,
           .objects = {
               ListBox("List1").At(120, 4080).Size(6495, 2460).TabIndex(13).SpokenFromForm("POSITIVE SOLUTIONS:"),
-              CommandButton("Command3", "E X I T").At(4920, 2640).Size(1695, 615).TabIndex(11).Click(ExitClick),
+              CommandButton("Command3", "E X I T").At(4920, 2640).Size(1695, 615).TabIndex(11).Click(EndProgram),
               CommandButton("Command2", "CLEAR").At(2520, 2640).Size(1695, 615).TabIndex(10).Click(ClearClick),
               CommandButton("Command1", "R  U  N").At(120, 2640).Size(1695, 615).TabIndex(9).Click(RunClick),
               TextBox("Text3").At(5160, 1800).Size(1455, 615).TabIndex(8).SpokenFromForm("C ="),
