@@ -18,7 +18,7 @@ clang_format=${CLANG_FORMAT:-clang-format}
 
 # The rule of the form tables is checked and applied once the tables keep it:
 # set to yes when scripts/lay_out_forms.sh has laid them out.
-form_rule=no
+form_rule=yes
 
 # Files still laid out by hand while a branch changes them: formatted when it
 # is merged, and dropped from here then.

@@ -45,17 +45,19 @@ const ToolDefinition& Definition() {
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(5).SpokenAfter("Command2")
                   .SpokenFromForm("10000 < AM. < 20000"),
               CommandButton("Command2", "10000 < AM. < 20000").At(2760, 1800).Size(2415, 615)
-                  .BackColor(kYellow).WithFont(MsSansSerif(9.75, kBold)).TabIndex(3).Click(Scan2Click),
+                  .BackColor(kYellow).WithFont(MsSansSerif(9.75, kBold)).TabIndex(3)
+                  .Click(Scan2Click),
               ListBox("List1").At(120, 2880).Size(2415, 2460).BackColor(kBlack).ForeColor(kWhite)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(1).SpokenAfter("Command1")
                   .SpokenFromForm("AMICABLE < 10000"),
               CommandButton("Command1", "AMICABLE  <  10000").At(120, 1800).Size(2415, 615)
                   .WithFont(MsSansSerif(9.75, kBold)).TabIndex(0).Click(Scan1Click),
-              Label("Label6", "Amicable numbers are two different numbers so related that the sum of the "
-                              "proper divisors of one of the numbers is equal to the other. (A proper "
-                              "divisor of a number is a positive integer divisor other than the number "
-                              "itself).")
-                  .At(120, 600).Size(10455, 975).BackColor(kPeach).WithFont(MsSansSerif(12, kBold)).TabIndex(13),
+              Label("Label6", "Amicable numbers are two different numbers so related that the sum "
+                              "of the proper divisors of one of the numbers is equal to the other. "
+                              "(A proper divisor of a number is a positive integer divisor other "
+                              "than the number itself).")
+                  .At(120, 600).Size(10455, 975).BackColor(kPeach).WithFont(MsSansSerif(12, kBold))
+                  .TabIndex(13),
               Label("Label5", Credit("   ", "APRIL 20, 2010")).At(120, 120).Size(5055, 375)
                   .BackColor(kPeach).WithFont(MsSansSerif(12, kBold)).TabIndex(12),
               Label("Label4", "PLEASE WAIT FIVE SECONDS").At(8160, 2520).Size(2535, 255)

@@ -28,13 +28,14 @@ const ToolDefinition& Definition() {
                   .Spoken("N-TH ROW OF PASCAL'S TRIANGLE"),
               Frame("Frame1").At(240, 1440).Size(6015, 1095).BackColor(kLightCyan)
                   .WithFont(MsSansSerif(8.25, kRegular)),
-              CommandButton("Command2", "EXIT").In("Frame1").At(4680, 240).Size(1215, 495).TabIndex(8)
-                  .Click(EndProgram),
-              CommandButton("Command1", "CLEAR").In("Frame1").At(3240, 240).Size(1215, 495).TabIndex(7)
-                  .Click(ClearClick),
+              CommandButton("Command2", "EXIT").In("Frame1").At(4680, 240).Size(1215, 495)
+                  .TabIndex(8).Click(EndProgram),
+              CommandButton("Command1", "CLEAR").In("Frame1").At(3240, 240).Size(1215, 495)
+                  .TabIndex(7).Click(ClearClick),
               CommandButton("cmdGo", "RUN").In("Frame1").At(1800, 240).Size(1215, 495).TabIndex(3)
                   .Click(RunClick),
-              TextBox("txtRow").In("Frame1").At(720, 240).Size(855, 495).TabIndex(2).SpokenFromForm("N ="),
+              TextBox("txtRow").In("Frame1").At(720, 240).Size(855, 495).TabIndex(2)
+                  .SpokenFromForm("N ="),
               Label("Label1", "N =").In("Frame1").At(120, 360).Size(495, 375).BackColor(kLightCyan)
                   .Alignment(2),
               Label("Label3", "THE PROGRAM DISPLAYS THE N-TH ROW OF PASCAL'S TRIANGLE (MAX 50) :")

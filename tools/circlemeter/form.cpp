@@ -32,31 +32,31 @@ const ToolDefinition& Definition() {
           .startUpPosition = 2,
           .borderStyle = 1, .maxButton = false, .minButton = false,
           .objects = {
-              CommandButton("Command3", "C L E A R")
-                  .At(5280, 1320).Size(1575, 495).WithFont(MsSansSerif(12, kBold)).TabIndex(8).Click(ClearClick),
-              TextBox("Text1")
-                  .At(4080, 960).Size(975, 495).BackColor(kLightYellow).WithFont(Arial(12, kBold)).TabIndex(7)
+              CommandButton("Command3", "C L E A R").At(5280, 1320).Size(1575, 495)
+                  .WithFont(MsSansSerif(12, kBold)).TabIndex(8).Click(ClearClick),
+              TextBox("Text1").At(4080, 960).Size(975, 495).BackColor(kLightYellow)
+                  .WithFont(Arial(12, kBold)).TabIndex(7)
                   .SpokenFromForm("NUMBER OF DIGITS YOU WANT TO CALCULATE (MAX. 10000) ="),
-              CommandButton("Command2", "E X I T")
-                  .At(5280, 120).Size(1575, 495).WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(EndProgram),
+              CommandButton("Command2", "E X I T").At(5280, 120).Size(1575, 495)
+                  .WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(EndProgram),
               PictureBox("Picture2").At(180, 2400).Size(6660, 5940).BorderStyle(1).TabIndex(1)
                   .Spoken("DIGITS OF PI"),
-              VScrollBar("VScroll1").In("Picture2")
-                  .At(6360, 0).Size(240, 5880).Disabled().Range(0, -24000).LargeChange(100).Value(0).TabIndex(3)
-                  .Change(VScroll1Change).Scroll(VScroll1Scroll).SpokenFromForm("DIGITS OF PI"),
+              VScrollBar("VScroll1").In("Picture2").At(6360, 0).Size(240, 5880).Disabled()
+                  .Range(0, -24000).LargeChange(100).Value(0).TabIndex(3).Change(VScroll1Change)
+                  .Scroll(VScroll1Scroll).SpokenFromForm("DIGITS OF PI"),
               PictureBox("Picture1").In("Picture2")
                   .At(0, 0).Size(6345, 36000).BackColor(kLightYellow).ForeColor(kWindowText)
                   .AutoRedraw().BorderStyle(0).TabIndex(2).SpokenFromForm("DIGITS OF PI"),
-              CommandButton("Command1", "R  U  N")
-                  .At(5280, 720).Size(1575, 495).WithFont(MsSansSerif(12, kBold)).TabIndex(0).Click(RunClick),
-              Label("Label4", "DIGITS OF PI.")
-                  .At(240, 600).Size(2895, 255).BackColor(kDarkRed).ForeColor(kWhite).WithFont(Arial(12, kBold)),
-              Label("Label1", "PLEASE WAIT FOR THE END OF CACULATION.")
-                  .At(240, 1680).Size(4095, 615).BackColor(kDarkRed).ForeColor(kWhite).WithFont(Arial(12, kBold)),
-              Label("Label3", "NUMBER OF DIGITS YOU WANT TO CALCULATE (MAX. 10000) =")
-                  .At(240, 960).Size(3735, 615).BackColor(kDarkRed).ForeColor(kWhite).WithFont(Arial(12, kBold)),
-              Label("Label2", Credit("   ", "APRIL 9, 2010"))
-                  .At(240, 240).Size(4335, 255).BackColor(kDarkRed).ForeColor(kWhite).WithFont(Arial(12, kBold)),
+              CommandButton("Command1", "R  U  N").At(5280, 720).Size(1575, 495)
+                  .WithFont(MsSansSerif(12, kBold)).TabIndex(0).Click(RunClick),
+              Label("Label4", "DIGITS OF PI.").At(240, 600).Size(2895, 255).BackColor(kDarkRed)
+                  .ForeColor(kWhite).WithFont(Arial(12, kBold)),
+              Label("Label1", "PLEASE WAIT FOR THE END OF CACULATION.").At(240, 1680)
+                  .Size(4095, 615).BackColor(kDarkRed).ForeColor(kWhite).WithFont(Arial(12, kBold)),
+              Label("Label3", "NUMBER OF DIGITS YOU WANT TO CALCULATE (MAX. 10000) =").At(240, 960)
+                  .Size(3735, 615).BackColor(kDarkRed).ForeColor(kWhite).WithFont(Arial(12, kBold)),
+              Label("Label2", Credit("   ", "APRIL 9, 2010")).At(240, 240).Size(4335, 255)
+                  .BackColor(kDarkRed).ForeColor(kWhite).WithFont(Arial(12, kBold)),
           }}};
   return tool;
 }

@@ -27,14 +27,14 @@ const ToolDefinition& Definition() {
           .font = MsSansSerif(13.5, kBold),
           .startUpPosition = 3,
           .objects = {
-              CommandButton("Command3", "E X I T")
-                  .At(6720, 120).Size(1455, 615).WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(EndProgram),
-              CommandButton("Command2", "CLEAR")
-                  .At(6720, 840).Size(1455, 615).WithFont(MsSansSerif(12, kBold)).TabIndex(5).Click(ClearClick),
-              CommandButton("Command1", "FACTOR")
-                  .At(6720, 1560).Size(1455, 615).WithFont(MsSansSerif(12, kBold)).TabIndex(4).Click(RunClick),
-              TextBox("Text1").At(960, 1560).Size(4935, 615).WithFont(MsSansSerif(12, kBold)).TabIndex(3)
-                  .SpokenFromForm("N ="),
+              CommandButton("Command3", "E X I T").At(6720, 120).Size(1455, 615)
+                  .WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(EndProgram),
+              CommandButton("Command2", "CLEAR").At(6720, 840).Size(1455, 615)
+                  .WithFont(MsSansSerif(12, kBold)).TabIndex(5).Click(ClearClick),
+              CommandButton("Command1", "FACTOR").At(6720, 1560).Size(1455, 615)
+                  .WithFont(MsSansSerif(12, kBold)).TabIndex(4).Click(RunClick),
+              TextBox("Text1").At(960, 1560).Size(4935, 615).WithFont(MsSansSerif(12, kBold))
+                  .TabIndex(3).SpokenFromForm("N ="),
               Label("Label3", "N =")
                   .At(240, 1680).Size(615, 375).BackColor(kYellow).ForeColor(kBlack).TabIndex(2),
               Label("Label2", "PRIME FACTORS OF N:")

@@ -20,16 +20,20 @@ const ToolDefinition& Definition() {
           .backColor = 0x00C0C0FF,
           .startUpPosition = 3,
           .objects = {
-              TextBox("Text4").At(3840, 1320).Size(855, 615).WithFont(font).TabIndex(12).SpokenFromForm("C ="),
-              TextBox("Text3").At(2160, 3120).Size(975, 615).WithFont(font).TabIndex(10).SpokenFromForm("A^B MOD C ="),
+              TextBox("Text4").At(3840, 1320).Size(855, 615).WithFont(font).TabIndex(12)
+                  .SpokenFromForm("C ="),
+              TextBox("Text3").At(2160, 3120).Size(975, 615).WithFont(font).TabIndex(10)
+                  .SpokenFromForm("A^B MOD C ="),
               CommandButton("Command3", "EXIT").At(3600, 3120).Size(1215, 615)
                   .WithFont(font).TabIndex(8).Click(EndProgram),
               CommandButton("Command2", "CLEAR").At(3600, 2280).Size(1215, 615)
                   .WithFont(font).TabIndex(7).Click(ClearClick),
               CommandButton("Command1", "R   U   N").At(120, 2280).Size(3015, 615)
                   .WithFont(font).TabIndex(6).Click(RunClick),
-              TextBox("Text2").At(2160, 1320).Size(855, 615).WithFont(font).TabIndex(5).SpokenFromForm("B ="),
-              TextBox("Text1").At(600, 1320).Size(855, 615).WithFont(font).TabIndex(3).SpokenFromForm("A ="),
+              TextBox("Text2").At(2160, 1320).Size(855, 615).WithFont(font).TabIndex(5)
+                  .SpokenFromForm("B ="),
+              TextBox("Text1").At(600, 1320).Size(855, 615).WithFont(font).TabIndex(3)
+                  .SpokenFromForm("A ="),
               Label("Label6", "C =").At(3360, 1440).Size(495, 375).BackColor(0x00C0C0FF)
                   .WithFont(font).TabIndex(11),
               Label("Label5", "A^B  MOD  C   =").At(240, 3360).Size(1815, 255).BackColor(0x00C0C0FF)

@@ -23,9 +23,12 @@ const ToolDefinition& Definition() {
           .objects = {
               ListBox("List1").At(120, 1200).Size(4815, 5160).BackColor(kYellow).TabIndex(5)
                   .SpokenFromForm("FALVERO NUMBERS:"),
-              CommandButton("Command3", "E X I T").At(3000, 6600).Size(1935, 495).TabIndex(4).Click(EndProgram),
-              CommandButton("Command2", "C L E A R").At(120, 6600).Size(1935, 495).TabIndex(3).Click(ClearClick),
-              CommandButton("Command1", "R   U   N").At(3360, 600).Size(1575, 375).TabIndex(2).Click(RunClick),
+              CommandButton("Command3", "E X I T").At(3000, 6600).Size(1935, 495).TabIndex(4)
+                  .Click(EndProgram),
+              CommandButton("Command2", "C L E A R").At(120, 6600).Size(1935, 495).TabIndex(3)
+                  .Click(ClearClick),
+              CommandButton("Command1", "R   U   N").At(3360, 600).Size(1575, 375).TabIndex(2)
+                  .Click(RunClick),
               Label("Label2", Credit("   ", "March 27, 2010")).At(120, 120).Size(4815, 375)
                   .BackColor(kBlack).ForeColor(kWhite),
               Label("Label1", "FALVERO NUMBERS:").At(120, 600).Size(3015, 255)

@@ -37,13 +37,19 @@ const ToolDefinition& Definition() {
           .objects = {
               ListBox("List1").At(6480, 240).Size(3615, 5760).BackColor(kPeach).TabIndex(7)
                   .Spoken("CONTINUED FRACTION"),
-              CommandButton("Command3", "E X I T").At(4920, 1680).Size(1095, 615).TabIndex(6).Click(EndProgram),
-              CommandButton("Command2", "CLEAR").At(3720, 1680).Size(1095, 615).TabIndex(5).Click(ClearClick),
-              CommandButton("Command1", "R U N").At(2520, 1680).Size(1095, 615).TabIndex(4).Click(RunClick),
-              TextBox("Text1").At(720, 1680).Size(1455, 615).BackColor(kPeach).TabIndex(2).Spoken("S"),
-              Caption("Label19", "The square root of a squarefree integer has a periodic continued fraction of the form: [a0,a1,a2,a3,a4.........a2,a1,2a0].")
+              CommandButton("Command3", "E X I T").At(4920, 1680).Size(1095, 615).TabIndex(6)
+                  .Click(EndProgram),
+              CommandButton("Command2", "CLEAR").At(3720, 1680).Size(1095, 615).TabIndex(5)
+                  .Click(ClearClick),
+              CommandButton("Command1", "R U N").At(2520, 1680).Size(1095, 615).TabIndex(4)
+                  .Click(RunClick),
+              TextBox("Text1").At(720, 1680).Size(1455, 615).BackColor(kPeach).TabIndex(2)
+                  .Spoken("S"),
+              Caption("Label19", "The square root of a squarefree integer has a periodic continued "
+                                 "fraction of the form: [a0,a1,a2,a3,a4.........a2,a1,2a0].")
                   .At(120, 5160).Size(3375, 975).WithFont(MsSansSerif(9.75, kBold)),
-              Caption("Label18", "......").At(5640, 5640).Size(495, 375).WithFont(MsSansSerif(13.5, kBold)),
+              Caption("Label18", "......").At(5640, 5640).Size(495, 375)
+                  .WithFont(MsSansSerif(13.5, kBold)),
               Caption("Label17", "A5 +").At(5040, 5760).Size(615, 255),
               Caption("Label16", "1").At(5400, 5040).Size(255, 255),
               Stroke("Line13", 5040, 5400, 6120, 5400),
@@ -61,9 +67,11 @@ const ToolDefinition& Definition() {
               Stroke("Line9", 2040, 3480, 6000, 3480),
               Caption("Label7", "A0 +").At(1320, 3360).Size(615, 255),
               Caption("Label6", "=").At(1080, 3360).Size(255, 255),
-              Caption("Label5", "S").At(600, 3360).Size(255, 495).WithFont(MsSansSerif(13.5, kBold)),
+              Caption("Label5", "S").At(600, 3360).Size(255, 495)
+                  .WithFont(MsSansSerif(13.5, kBold)),
               Stroke("Line8", 480, 3240, 960, 3240),
-              Caption("Label4", "2").At(240, 3120).Size(135, 255).WithFont(MsSansSerif(8.25, kBold)),
+              Caption("Label4", "2").At(240, 3120).Size(135, 255)
+                  .WithFont(MsSansSerif(8.25, kBold)),
               Stroke("Line7", 240, 3360, 120, 3360),
               Stroke("Line6", 360, 3840, 480, 3240),
               Stroke("Line5", 240, 3360, 360, 3840),
@@ -72,7 +80,8 @@ const ToolDefinition& Definition() {
               Stroke("Line3", 720, 1320, 2280, 1320),
               Stroke("Line2", 360, 2760, 720, 1320),
               Stroke("Line1", 240, 1680, 360, 2760),
-              Caption("Label2", "CONTINUED FRACTION OF A SQUARE ROOT.").At(120, 720).Size(5775, 255),
+              Caption("Label2", "CONTINUED FRACTION OF A SQUARE ROOT.").At(120, 720)
+                  .Size(5775, 255),
               Caption("Label1", Credit("   ", "APRIL 12, 2010")).At(120, 120).Size(4935, 375),
           }}};
   return tool;

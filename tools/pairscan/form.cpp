@@ -31,16 +31,18 @@ const ToolDefinition& Definition() {
                   .WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(ClearClick),
               CommandButton("Command1", "R  U  N").At(2880, 1440).Size(1695, 495)
                   .WithFont(MsSansSerif(12, kBold)).TabIndex(5).Click(RunClick),
-              ListBox("List1").At(360, 2280).Size(4215, 4260)
-                  .WithFont(MsSansSerif(12, kBold)).TabIndex(4).SpokenFromForm("20 TWIN PRIMES AFTER N:"),
+              ListBox("List1").At(360, 2280).Size(4215, 4260).WithFont(MsSansSerif(12, kBold))
+                  .TabIndex(4).SpokenFromForm("20 TWIN PRIMES AFTER N:"),
               TextBox("Text1").At(840, 1440).Size(1335, 495)
                   .WithFont(MsSansSerif(12, kBold)).TabIndex(3).SpokenFromForm("N ="),
               Label("Label3", "N =").At(240, 1560).Size(375, 255)
                   .BackColor(kMaroon).ForeColor(kWhite).TabIndex(2),
               Label("Label2", "20 TWIN PRIMES AFTER N:").At(240, 840).Size(3495, 255)
-                  .BackColor(kMaroon).ForeColor(kWhite).WithFont(MsSansSerif(12, kBold)).TabIndex(1),
+                  .BackColor(kMaroon).ForeColor(kWhite).WithFont(MsSansSerif(12, kBold))
+                  .TabIndex(1),
               Label("Label1", Credit("  ", "March 27, 2010")).At(120, 240).Size(4815, 255)
-                  .BackColor(kMaroon).ForeColor(kWhite).WithFont(MsSansSerif(12, kBold)).TabIndex(0),
+                  .BackColor(kMaroon).ForeColor(kWhite).WithFont(MsSansSerif(12, kBold))
+                  .TabIndex(0),
           }}};
   // clang-format on
   return tool;

@@ -24,22 +24,25 @@ const ToolDefinition& Definition() {
           .backColor = kPaleGreen,
           .startUpPosition = 3,
           .objects = {
-              CommandButton("Command3", "C L E A R")
-                  .At(5760, 2280).Size(1455, 735).WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(ClearClick),
-              CommandButton("Command2", "E  X  I  T")
-                  .At(5760, 1200).Size(1455, 735).WithFont(MsSansSerif(12, kBold)).TabIndex(5).Click(EndProgram),
-              CommandButton("Command1", "R   U   N")
-                  .At(5760, 120).Size(1455, 735).WithFont(MsSansSerif(12, kBold)).TabIndex(4).Click(RunClick),
-              Label("Label4", "Start with 1 / 1, then from each fraction a / b, the following will be (a+2b)/(a+b):")
-                  .At(120, 1320).Size(5415, 615).BackColor(kPaleGreen).WithFont(MsSansSerif(12, kBold)),
+              CommandButton("Command3", "C L E A R").At(5760, 2280).Size(1455, 735)
+                  .WithFont(MsSansSerif(12, kBold)).TabIndex(6).Click(ClearClick),
+              CommandButton("Command2", "E  X  I  T").At(5760, 1200).Size(1455, 735)
+                  .WithFont(MsSansSerif(12, kBold)).TabIndex(5).Click(EndProgram),
+              CommandButton("Command1", "R   U   N").At(5760, 120).Size(1455, 735)
+                  .WithFont(MsSansSerif(12, kBold)).TabIndex(4).Click(RunClick),
+              Label("Label4", "Start with 1 / 1, then from each fraction a / b, the following will "
+                              "be (a+2b)/(a+b):")
+                  .At(120, 1320).Size(5415, 615).BackColor(kPaleGreen)
+                  .WithFont(MsSansSerif(12, kBold)),
               Line("Line3", 3840, 600, 4200, 600).BorderWidth(2),
-              Label("Label3", "2").At(3960, 720).Size(255, 375).BackColor(kPaleGreen).WithFont(MsSansSerif(12, kBold)),
+              Label("Label3", "2").At(3960, 720).Size(255, 375).BackColor(kPaleGreen)
+                  .WithFont(MsSansSerif(12, kBold)),
               Line("Line2", 3720, 1080, 3840, 600).BorderWidth(2),
               Line("Line1", 3600, 600, 3720, 1080).BorderWidth(2),
-              Label("Label2", "FRACTIONS GENERATING")
-                  .At(120, 720).Size(3375, 375).BackColor(kPaleGreen).WithFont(MsSansSerif(12, kBold)),
-              Label("Label1", Credit("   ", "APRIL 11, 2010"))
-                  .At(120, 120).Size(4935, 255).BackColor(kPaleGreen).WithFont(MsSansSerif(12, kBold)),
+              Label("Label2", "FRACTIONS GENERATING").At(120, 720).Size(3375, 375)
+                  .BackColor(kPaleGreen).WithFont(MsSansSerif(12, kBold)),
+              Label("Label1", Credit("   ", "APRIL 11, 2010")).At(120, 120).Size(4935, 255)
+                  .BackColor(kPaleGreen).WithFont(MsSansSerif(12, kBold)),
           }}};
   return tool;
 }

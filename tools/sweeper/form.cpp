@@ -23,14 +23,18 @@ const ToolDefinition& Definition() {
           .objects = {
               TextBox("Text3").At(2760, 5280).Size(1335, 735).BackColor(0x0000FFFF).TabIndex(10)
                   .SpokenFromForm("PRIME NUMBERS IN THE RANGE ="),
-              CommandButton("Command3", "E X I T").At(2280, 4200).Size(1815, 615).TabIndex(9).Click(EndProgram),
-              CommandButton("Command2", "C L E A R").At(240, 4200).Size(1815, 615).TabIndex(8).Click(ClearClick),
+              CommandButton("Command3", "E X I T").At(2280, 4200).Size(1815, 615).TabIndex(9)
+                  .Click(EndProgram),
+              CommandButton("Command2", "C L E A R").At(240, 4200).Size(1815, 615).TabIndex(8)
+                  .Click(ClearClick),
               CommandButton("Command1", "FIND   PRIME   NUMBERS").At(240, 3120).Size(3855, 735)
                   .TabIndex(7).Click(RunClick),
               ListBox("List1").At(5280, 240).Size(2895, 6060).BackColor(0x0000FFFF).TabIndex(6)
                   .SpokenAfter("Command1").SpokenFromForm("FIND PRIME NUMBERS"),
-              TextBox("Text2").At(2400, 2160).Size(1695, 495).TabIndex(5).SpokenFromForm("UPPER LIMIT ="),
-              TextBox("Text1").At(2400, 1320).Size(1695, 495).TabIndex(3).SpokenFromForm("LOWER LIMIT ="),
+              TextBox("Text2").At(2400, 2160).Size(1695, 495).TabIndex(5)
+                  .SpokenFromForm("UPPER LIMIT ="),
+              TextBox("Text1").At(2400, 1320).Size(1695, 495).TabIndex(3)
+                  .SpokenFromForm("LOWER LIMIT ="),
               Label("Label5", "PRIME NUMBERS IN THE RANGE =").At(240, 5400).Size(2295, 615)
                   .BackColor(0x00004000).ForeColor(0x00FFFFFF).TabIndex(11),
               Label("Label4", "UPPER LIMIT =").At(240, 2280).Size(2055, 255)
