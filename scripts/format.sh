@@ -19,7 +19,6 @@ files() {
 # Files still laid out by hand, to be formatted once no branch is changing
 # them; the check leaves them out until then.
 pending=(
-  launcher/launcher_window.cpp
   tests/checks/binomrow_check.cpp
   tests/checks/hypoten_check.cpp
   tests/checks/rootratio_check.cpp
