@@ -282,7 +282,7 @@ void LauncherWindow::ApplyFilter(const QString& query) {
     QTreeWidgetItem* group = list_->topLevelItem(g);
     bool any = false;
     for (int c = 0; c < group->childCount(); ++c) {
-      const bool match = MatchesQuery(*ProgramOf(group->child(c)), text, programs_);
+      const bool match = MatchesQuery(*ProgramOf(group->child(c)), text);
       if (group->child(c)->isHidden() == match) group->child(c)->setHidden(!match);
       any = any || match;
     }
