@@ -475,11 +475,18 @@ TEST_F(LauncherWindowTest, UpAndDownMoveThroughTheShownProgramsOnly) {
   EXPECT_EQ(window_->ChosenProgram(), "test");
 }
 
+// Whether the list shows ROW whole from its top to its bottom (in a window
+// narrower than the columns, the list cuts every row at its side).
+bool ShownWhole(const QTreeWidget& list, const QTreeWidgetItem* row) {
+  const QRect rect = list.visualItemRect(row), shown = list.viewport()->rect();
+  return rect.top() >= shown.top() && rect.bottom() <= shown.bottom();
+}
+
 // The rows the list shows whole, headings included, as the screen has them.
 int RowsShownWhole(const QTreeWidget& list) {
   int whole = 0;
   for (const QTreeWidgetItem* row = list.topLevelItem(0); row != nullptr; row = list.itemBelow(row))
-    whole += list.viewport()->rect().contains(list.visualItemRect(row)) ? 1 : 0;
+    whole += ShownWhole(list, row) ? 1 : 0;
   return whole;
 }
 
@@ -516,8 +523,7 @@ TEST_F(LauncherWindowTest, PageDownAndPageUpMoveAPageOfTheRowsShownWhole) {
         ASSERT_NE(expected, window_->ChosenProgram().toStdString());
         Press(key);
         ASSERT_EQ(window_->ChosenProgram().toStdString(), expected);
-        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())))
-            << "the chosen row is out of sight";
+        EXPECT_TRUE(ShownWhole(*list, list->currentItem())) << "the chosen row is out of sight";
       }
       ASSERT_EQ(window_->ChosenProgram().toStdString(), end.toStdString());
     }
