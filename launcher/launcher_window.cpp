@@ -13,7 +13,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QShortcut>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -22,7 +23,10 @@
 #include <string_view>
 #include <utility>
 
+#include "launcher/desktop_keys.h"
+#include "launcher/help_window.h"
 #include "launcher/program_filter.h"
+#include "launcher/screen_room.h"
 #include "startup/start_ahead.h"
 #include "suite/suite.h"
 
@@ -32,13 +36,29 @@ namespace {
 
 enum Column { kName, kTitle, kSummary, kColumns };
 constexpr int kProgramRole = Qt::UserRole;
-constexpr int kAvailableRole = Qt::UserRole + 1;
 
 QString Capitalised(const char* text) {
   QString result = QString::fromUtf8(text);
   if (!result.isEmpty()) result[0] = result[0].toUpper();
   return result;
 }
+
+// The list of programs. A greyed row, chosen, shows its selection across the
+// row, the indentation before its first cell included, in the disabled
+// colours, as its cells do.
+class ProgramTree : public QTreeWidget {
+ public:
+  using QTreeWidget::QTreeWidget;
+
+ protected:
+  void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+    if (!index.data(kGreyedRole).toBool()) return QTreeWidget::drawRow(painter, option, index);
+    QStyleOptionViewItem row = option;
+    Grey(row.palette);
+    QTreeWidget::drawRow(painter, row, index);
+  }
+};
 
 // A key that edits text: a printable character (Shift allowed) or Backspace.
 bool TypesIntoTheFilter(const QKeyEvent& key) {
@@ -60,8 +80,9 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
       locator_(std::move(locator)),
       starter_(std::move(starter)),
       filter_(new QLineEdit(this)),
-      list_(new QTreeWidget(this)),
+      list_(new ProgramTree(this)),
       start_(new QPushButton(tr("&Start"), this)),
+      help_button_(new QPushButton(tr("&Help"), this)),
       status_(new QLabel(this)),
       cells_(new TextCellDelegate(this)) {
   const QString title = QString::fromUtf8(kToolboxName.data(), kToolboxName.size());
@@ -92,11 +113,16 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
   list_->setUniformRowHeights(true);
   list_->header()->setSectionResizeMode(kName, QHeaderView::Interactive);
   list_->header()->setSectionResizeMode(kTitle, QHeaderView::Interactive);
-  list_->header()->setSectionResizeMode(kSummary, QHeaderView::Stretch);
-  list_->header()->setStretchLastSection(true);
+  // The last column fills a list wider than the columns (FillLastColumn).
+  list_->header()->setSectionResizeMode(kSummary, QHeaderView::Interactive);
+  list_->header()->setStretchLastSection(false);
 
   start_->setAccessibleName(tr("Start"));
   start_->setAccessibleDescription(tr("Starts the chosen program in a window of its own."));
+  help_button_->setAccessibleName(tr("Help"));
+  help_button_->setAccessibleDescription(
+      tr("Opens the toolbox's help and About: its name, version and licence."));
+  help_button_->setToolTip(tr("Help and About (F1)"));
   // No name of its own: a screen reader reads the message itself, and hears
   // it again whenever it changes.
   status_->setAccessibleDescription(tr("Status"));
@@ -107,6 +133,7 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
   top->addWidget(filter_, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(status_, 1);
+  bottom->addWidget(help_button_);
   bottom->addWidget(start_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -114,9 +141,11 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
   layout->addLayout(bottom);
   setTabOrder(filter_, list_);
   setTabOrder(list_, start_);
+  setTabOrder(start_, help_button_);
 
   filter_->installEventFilter(this);
   list_->installEventFilter(this);
+  list_->viewport()->installEventFilter(this);
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
     // The clear button shows only beside a text: made when the first one is typed.
     if (!text.isEmpty() && !filter_->isClearButtonEnabled()) EnableClearButton();
@@ -127,13 +156,21 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
           [this](QTreeWidgetItem* item, int) { Start(item); });
   connect(list_, &QTreeWidget::currentItemChanged, this, [this] { ChoiceChanged(); });
   connect(start_, &QPushButton::clicked, this, [this] { Start(list_->currentItem()); });
-  auto* quit = new QShortcut(QKeySequence::Quit, this);
-  connect(quit, &QShortcut::activated, this, &QWidget::close);
+  connect(help_button_, &QPushButton::clicked, this, [this] { ShowHelp(); });
+  // The keys every desktop program has: F1 for help, Ctrl+W and Ctrl+Q close.
+  OnKeys(*this, DesktopKeys(QKeySequence::HelpContents, Qt::Key_F1), [this] { ShowHelp(); });
+  OnKeys(*this,
+         DesktopKeys(QKeySequence::Close, Qt::CTRL | Qt::Key_W) +
+             DesktopKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q),
+         [this] { close(); });
 
   filter_->setFocus();
   // Measured on the catalogue, not on the rows, which are made once the
-  // window is shown (setVisible).
-  resize(std::max(900, SizeColumns()), 640);
+  // window is shown (setVisible); no larger than the screen has room for,
+  // where the list then scrolls sideways to the columns' ends.
+  const QSize wanted(std::max(900, SizeColumns()), 640);
+  const QScreen* screen = ScreenToOpenOn(*this);
+  resize(screen != nullptr ? wanted.boundedTo(RoomFor(*this, *screen)) : wanted);
 }
 
 void LauncherWindow::setVisible(bool visible) {
@@ -160,6 +197,11 @@ bool LauncherWindow::event(QEvent* event) {
     QMetaObject::invokeMethod(
         this, [this] { setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName())); },
         Qt::QueuedConnection);
+    // Framed now, where a window manager frames it: the window was sized for
+    // the screen it was expected on, with a frame guessed. Where it landed
+    // on a smaller screen, or its frame is larger, it is fitted again.
+    QMetaObject::invokeMethod(
+        this, [this] { KeepOnScreen(*this); }, Qt::QueuedConnection);
   }
   return QWidget::event(event);
 }
@@ -199,6 +241,8 @@ int LauncherWindow::SizeColumns() {
   }
   list_->header()->resizeSection(kName, widths[kName]);
   list_->header()->resizeSection(kTitle, widths[kTitle]);
+  summary_width_ = widths[kSummary];
+  FillLastColumn();
   // The width of the window that shows every column whole.
   const QMargins margins = layout()->contentsMargins();
   return widths[kName] + widths[kTitle] + widths[kSummary] + 2 * list_->frameWidth() +
@@ -239,17 +283,13 @@ const ProgramInfo* LauncherWindow::ProgramOf(const QTreeWidgetItem* item) const 
 
 void LauncherWindow::ShowAvailability(QTreeWidgetItem* item, bool available) {
   const ProgramInfo& program = *ProgramOf(item);
-  item->setData(kName, kAvailableRole, available);
   item->setText(kName, QString::fromUtf8(program.name));
   item->setText(kTitle, QString::fromUtf8(program.caption));
   QString summary = QString::fromUtf8(program.summary);
   if (!available) summary += tr(" (not available)");
   item->setText(kSummary, summary);
-  // Greyed when missing; an available program keeps the list's own colour.
-  const QVariant colour =
-      available ? QVariant() : QVariant(palette().brush(QPalette::Disabled, QPalette::Text));
-  for (int column = 0; column < kColumns; ++column)
-    item->setData(column, Qt::ForegroundRole, colour);
+  // Greyed when missing, chosen or not.
+  for (int column = 0; column < kColumns; ++column) item->setData(column, kGreyedRole, !available);
 }
 
 std::vector<QTreeWidgetItem*> LauncherWindow::ShownItems() const {
@@ -282,7 +322,7 @@ void LauncherWindow::ApplyFilter(const QString& query) {
     QTreeWidgetItem* group = list_->topLevelItem(g);
     bool any = false;
     for (int c = 0; c < group->childCount(); ++c) {
-      const bool match = MatchesQuery(*ProgramOf(group->child(c)), text, programs_);
+      const bool match = MatchesQuery(*ProgramOf(group->child(c)), text);
       if (group->child(c)->isHidden() == match) group->child(c)->setHidden(!match);
       any = any || match;
     }
@@ -340,7 +380,7 @@ void LauncherWindow::ChoiceChanged() {
     return;
   }
   list_->scrollToItem(item);
-  const bool available = item->data(kName, kAvailableRole).toBool();
+  const bool available = !item->data(kName, kGreyedRole).toBool();
   start_->setEnabled(available);
   status_->setText(available ? QString()
                              : tr("%1 is not available: it is not built or installed.")
@@ -363,7 +403,22 @@ void LauncherWindow::Start(QTreeWidgetItem* item) {
   }
 }
 
+void LauncherWindow::ShowHelp() {
+  // Made the first time it is asked for: the launcher's start does not wait for it.
+  if (help_ == nullptr) help_ = new HelpWindow(this);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
+void LauncherWindow::FillLastColumn() {
+  const int rest =
+      list_->viewport()->width() - list_->columnWidth(kName) - list_->columnWidth(kTitle);
+  list_->header()->resizeSection(kSummary, std::max(summary_width_, rest));
+}
+
 bool LauncherWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport() && event->type() == QEvent::Resize) FillLastColumn();
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   const bool in_list = watched == list_;
@@ -387,6 +442,15 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_End:
       if (!in_list) break;
       MoveChoice(static_cast<int>(programs_.size()));
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      if (!in_list) break;
+      // Sideways only, to the ends of columns wider than the list: the
+      // choice stays, and never falls on a subject's heading.
+      list_->horizontalScrollBar()->triggerAction(key->key() == Qt::Key_Left
+                                                      ? QAbstractSlider::SliderSingleStepSub
+                                                      : QAbstractSlider::SliderSingleStepAdd);
       return true;
     case Qt::Key_Escape:
       if (filter_->text().isEmpty()) break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -18,6 +19,8 @@ class QTreeWidgetItem;
 
 namespace toolbox::launcher {
 
+class HelpWindow;
+
 // Starts EXECUTABLE as a process of its own, in DIRECTORY; false when it
 // could not be started. Tests put a recorder in its place.
 using Starter = std::function<bool(const QString& executable, const QString& directory)>;
@@ -30,14 +33,20 @@ bool StartDetached(const QString& executable, const QString& directory);
 // status line. Up and Down move through the programs from the filter field;
 // typing in the list goes on in the filter; Escape in either empties the
 // filter; Return or a double-click starts the chosen one, and the window
-// stays open.
+// stays open. F1 (or Help) opens the help and About; Ctrl+W and Ctrl+Q close
+// the window. It opens no larger than the screen it opens on has room for.
 class LauncherWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(LauncherWindow)
+
  public:
   LauncherWindow(const std::vector<ProgramInfo>& programs, ProgramLocator locator, Starter starter);
 
   QLineEdit* FilterField() const { return filter_; }
   QTreeWidget* ProgramList() const { return list_; }
   QPushButton* StartButton() const { return start_; }
+  QPushButton* HelpButton() const { return help_button_; }
+  // The help window, once F1 or Help has opened it; nullptr before.
+  HelpWindow* Help() const { return help_; }
   QLabel* StatusLine() const { return status_; }
   // The names of the programs the filter lets through, in order.
   QStringList ShownPrograms() const;
@@ -53,9 +62,13 @@ class LauncherWindow : public QWidget {
 
  private:
   void BuildList();
-  // Sets the widths of the name and title columns; gives the width of a
-  // window that shows every column whole.
+  // Sets the widths of the columns, each that of its longest entry; gives
+  // the width of a window that shows every column whole.
   int SizeColumns();
+  // Widens the last column, what each program answers, to fill a list wider
+  // than the columns; in a narrower one it keeps the width of its longest
+  // text, and the list scrolls sideways to it.
+  void FillLastColumn();
   void EnableClearButton();
   void ApplyFilter(const QString& query);
   void ChooseFirstShown();
@@ -68,6 +81,7 @@ class LauncherWindow : public QWidget {
   void MovePage(int direction);
   void ChoiceChanged();
   void Start(QTreeWidgetItem* item);
+  void ShowHelp();
   const ProgramInfo* ProgramOf(const QTreeWidgetItem* item) const;
   void ShowAvailability(QTreeWidgetItem* item, bool available);
   std::vector<QTreeWidgetItem*> ShownItems() const;
@@ -78,8 +92,11 @@ class LauncherWindow : public QWidget {
   QLineEdit* filter_;
   QTreeWidget* list_;
   QPushButton* start_;
+  QPushButton* help_button_;
   QLabel* status_;
+  HelpWindow* help_ = nullptr;
   TextCellDelegate* cells_;
+  int summary_width_ = 0;
   bool painted_ = false;
 };
 

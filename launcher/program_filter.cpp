@@ -17,14 +17,15 @@ bool AnyWordStartsWith(const std::vector<std::string>& words, std::string_view p
                      [&](const std::string& word) { return word.starts_with(prefix); });
 }
 
-// Whether the program's entry in the list says WANTED: inside its name, or
-// at the start of a word of its summary or subject.
+// Whether the program's entry says WANTED: inside its name, or at the start
+// of a word of its summary, subject or search words.
 bool EntrySays(const ProgramInfo& program, std::string_view wanted) {
   std::string name;
   for (const char* c = program.name; *c != '\0'; ++c) name += Lower(*c);
   if (name.find(wanted) != std::string::npos) return true;
   return AnyWordStartsWith(WordsOf(program.summary), wanted) ||
-         AnyWordStartsWith(WordsOf(program.subject), wanted);
+         AnyWordStartsWith(WordsOf(program.subject), wanted) ||
+         AnyWordStartsWith(WordsOf(program.keywords), wanted);
 }
 
 }  // namespace
@@ -44,16 +45,10 @@ std::vector<std::string> WordsOf(std::string_view text) {
   return words;
 }
 
-bool MatchesQuery(const ProgramInfo& program, std::string_view query,
-                  const std::vector<ProgramInfo>& programs) {
-  for (const std::string& wanted : WordsOf(query)) {
-    if (EntrySays(program, wanted)) continue;
-    const bool said_elsewhere =
-        std::any_of(programs.begin(), programs.end(),
-                    [&](const auto& other) { return EntrySays(other, wanted); });
-    if (said_elsewhere || !AnyWordStartsWith(WordsOf(program.keywords), wanted)) return false;
-  }
-  return true;
+bool MatchesQuery(const ProgramInfo& program, std::string_view query) {
+  const std::vector<std::string> wanted = WordsOf(query);
+  return std::all_of(wanted.begin(), wanted.end(),
+                     [&](const std::string& word) { return EntrySays(program, word); });
 }
 
 }  // namespace toolbox::launcher

@@ -12,17 +12,14 @@ namespace toolbox::launcher {
 // ("X^2 = A (mod P)" gives x, 2, a, mod, p).
 std::vector<std::string> WordsOf(std::string_view text);
 
-// Whether a program answers the filter's query, among PROGRAMS (the whole
-// list). Every word of the query must be found: inside the program's name
-// ("root" finds sqrootmod), or at the start of a word of its summary or
-// subject ("pi" finds the digits of pi but not the primes, "mod" finds modulo
-// and the modular programs). A word that no program's entry says is looked
-// for at the start of a word of the desktop search words ("collatz" finds
-// marwick), so that those add programs only for words the list never shows.
-// Case does not matter; an empty query matches every program. The
+// Whether a program answers the filter's query. Every word of the query must
+// be found: inside the program's name ("root" finds sqrootmod), or at the
+// start of a word of its summary, its subject or its search words ("pi"
+// finds the digits of pi but not the primes, "mod" finds modulo and the
+// modular programs, "prime" every program that works with primes, "collatz"
+// marwick). Case does not matter; an empty query matches every program. The
 // application title takes no part: it is the name again, or the suite's own
 // name.
-bool MatchesQuery(const ProgramInfo& program, std::string_view query,
-                  const std::vector<ProgramInfo>& programs);
+bool MatchesQuery(const ProgramInfo& program, std::string_view query);
 
 }  // namespace toolbox::launcher

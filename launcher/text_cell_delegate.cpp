@@ -3,9 +3,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,15 @@ namespace {
 constexpr int kBleed = 2;
 
 }  // namespace
+
+void Grey(QPalette& palette) {
+  for (const QPalette::ColorRole role :
+       {QPalette::Text, QPalette::HighlightedText, QPalette::Highlight}) {
+    const QBrush brush = palette.brush(QPalette::Disabled, role);
+    palette.setBrush(QPalette::Active, role, brush);
+    palette.setBrush(QPalette::Inactive, role, brush);
+  }
+}
 
 const QStaticText& TextCellDelegate::Layout(const QString& text, const QFont& font) const {
   auto same = std::find_if(layouts_.begin(), layouts_.end(),
@@ -35,6 +46,12 @@ const QStaticText& TextCellDelegate::Layout(const QString& text, const QFont& fo
 
 int TextCellDelegate::TextWidth(const QString& text, const QFont& font) const {
   return static_cast<int>(std::ceil(Layout(text, font).size().width()));
+}
+
+void TextCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                       const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  if (index.data(kGreyedRole).toBool()) Grey(option->palette);
 }
 
 TextCellDelegate::Cell TextCellDelegate::CellOf(const QStyleOptionViewItem& cell) const {
@@ -165,6 +182,25 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->setFont(cell.font);
   DrawText(*painter, layout, where.area);
   painter->restore();
+}
+
+bool TextCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
+  if (event == nullptr || view == nullptr || event->type() != QEvent::ToolTip) {
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+  }
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  const QString text = cell.text;
+  // The part of the text's area that the list shows: a column wider than
+  // the list is cut at its edge.
+  const QRect shown = CellOf(cell).area.intersected(view->viewport()->rect());
+  if (!text.isEmpty() && TextWidth(text, cell.font) > shown.width()) {
+    QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+    return true;
+  }
+  QToolTip::hideText();
+  return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 }  // namespace toolbox::launcher

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPalette>
 #include <QRect>
 #include <QStaticText>
 #include <QString>
@@ -14,10 +15,21 @@ class QAbstractItemView;
 
 namespace toolbox::launcher {
 
+// A cell that holds true under this role is greyed: drawn with the disabled
+// colours, chosen or not, so that a chosen greyed row still looks unavailable.
+inline constexpr int kGreyedRole = Qt::UserRole + 16;
+
+// Gives PALETTE's disabled text, selection and selected text colours to its
+// active and inactive groups too: what the style then draws with it, a
+// chosen row included, looks disabled whatever the list's state.
+void Grey(QPalette& palette);
+
 // Draws the list's cells of plain text on one line, each text laid out once
 // and kept: the launcher measures its columns with the same layouts, so that
 // the first paint lays out no text again. A cell too narrow for its text
-// (a window made narrow) shows the text elided, as the list's own cells do.
+// (a column made narrow) shows the text elided, as the list's own cells do;
+// a cell whose text is elided or runs past the list's edge shows it whole in
+// its tooltip.
 class TextCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -36,6 +48,11 @@ class TextCellDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
  private:
   const QStaticText& Layout(const QString& text, const QFont& font) const;

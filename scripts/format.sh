@@ -16,15 +16,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 clang_format=${CLANG_FORMAT:-clang-format}
 
-# The rule of the form tables is checked and applied once the tables keep it:
-# set to yes when scripts/lay_out_forms.sh has laid them out.
+# The form tables keep their rule (one object to a row, within the column
+# limit): checked, and applied by scripts/lay_out_forms.sh. Set to no only
+# while a branch relays its tables by hand.
 form_rule=yes
-
-# Files still laid out by hand while a branch changes them: formatted when it
-# is merged, and dropped from here then.
-pending=(
-  launcher/launcher_window.cpp
-)
 
 files() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
@@ -52,7 +47,6 @@ in_build_tree() {
 checked=()
 while IFS= read -r file; do
   [ -f "$file" ] || continue
-  [[ " ${pending[*]} " == *" $file "* ]] && continue
   [[ $file == */* ]] && in_build_tree "${file%/*}" && continue
   checked+=("$file")
 done < <(files)

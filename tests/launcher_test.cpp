@@ -37,7 +37,7 @@ namespace {
 std::vector<std::string> Matching(const std::string& query) {
   std::vector<std::string> names;
   for (const ProgramInfo& program : Programs()) {
-    if (MatchesQuery(program, query, Programs())) names.push_back(program.name);
+    if (MatchesQuery(program, query)) names.push_back(program.name);
   }
   return names;
 }
@@ -70,18 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FilterCase{"twin_finds_the_twin_prime_pairs", "twin", {"pairscan"}},
         FilterCase{"case_does_not_matter", "TwIn", {"pairscan"}},
-        FilterCase{"residue_finds_residues_and_non_residue", "residue", {"sqremain", "least"}},
+        FilterCase{"residue_finds_residues_and_non_residue",
+                   "residue",
+                   {"sqremain", "least", "sqrootmod"}},
         // A word prefix: "pi" is not found inside primes or primitive.
         FilterCase{"pi_finds_the_digits_of_pi_only", "pi", {"circlemeter"}},
         // modulo, mod and the subject modular arithmetic.
         FilterCase{"mod_finds_the_modular_programs",
                    "mod",
                    {"exprem", "order", "sqremain", "least", "sqrootmod"}},
-        // Inside a name too: sqrootmod says root in its name only.
+        // Inside a name too: no word of sqrootmod's entry starts with "ootm".
+        FilterCase{"inside_a_name", "ootm", {"sqrootmod"}},
         FilterCase{"root_is_found_inside_names",
                    "root",
-                   {"least", "sqrootmod", "ladderroot", "rootratio"}},
-        FilterCase{"every_word_must_be_found", "square root", {"ladderroot", "rootratio"}},
+                   {"order", "least", "sqrootmod", "ladderroot", "rootratio"}},
+        FilterCase{
+            "every_word_must_be_found", "square root", {"sqrootmod", "ladderroot", "rootratio"}},
         FilterCase{"ord_mod_is_the_order_alone", "ord mod", {"order"}},
         FilterCase{"symbols_separate_words", "x^2", {"fortyone", "sqrootmod", "twosquares"}},
         FilterCase{"digits_and_symbols", "3n+1", {"marwick"}},
@@ -89,17 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"prime_finds_the_prime_programs_and_the_prime_moduli",
                    "prime",
                    {"test", "upstep", "decompose", "pairscan", "zelphine", "desert", "sweeper",
-                    "fortyone", "brenholt", "order", "sqremain", "least"}},
+                    "fortyone", "brenholt", "order", "sqremain", "least", "sqrootmod"}},
         // The title is the name again or the suite's own name: no part of the match.
         FilterCase{"the_suite_name_finds_nothing", "theory", {}},
-        // Desktop search words count for words that no entry says...
+        // The desktop search words count too.
         FilterCase{"a_search_word_finds_its_program", "Collatz", {"marwick"}},
         FilterCase{"search_words_by_prefix", "pasc", {"binomrow"}},
         FilterCase{"a_search_word_beside_a_listed_one", "safe prime", {"zelphine"}},
         FilterCase{"another_search_word", "hypotenuse", {"hypoten"}},
-        // ... and never for a word the list shows: triangle is binomrow's
-        // alone, though hypoten's search words hold it.
-        FilterCase{"a_listed_word_ignores_search_words", "triangle", {"binomrow"}},
+        // Beside a word the list shows: hypoten's triangle is in its search words.
+        FilterCase{"search_words_beside_the_list", "triangle", {"hypoten", "binomrow"}},
         FilterCase{"an_unknown_word_finds_nothing", "zz", {}}),
     [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.label); });
 
@@ -402,7 +405,7 @@ TEST_F(LauncherWindowTest, AHeadingShowsOnlyAboveAProgramItHolds) {
     std::vector<std::string> rows;
   } cases[] = {
       {"twin", {"Primes and factors", "pairscan"}},
-      {"residue", {"Modular arithmetic", "sqremain", "least"}},
+      {"residue", {"Modular arithmetic", "sqremain", "least", "sqrootmod"}},
       {"divisor",
        {"Primes and factors", "test", "Divisors and aliquot sequences", "divisors", "amicable",
         "aliquot"}},
@@ -472,11 +475,18 @@ TEST_F(LauncherWindowTest, UpAndDownMoveThroughTheShownProgramsOnly) {
   EXPECT_EQ(window_->ChosenProgram(), "test");
 }
 
+// Whether the list shows ROW whole from its top to its bottom (in a window
+// narrower than the columns, the list cuts every row at its side).
+bool ShownWhole(const QTreeWidget& list, const QTreeWidgetItem* row) {
+  const QRect rect = list.visualItemRect(row), shown = list.viewport()->rect();
+  return rect.top() >= shown.top() && rect.bottom() <= shown.bottom();
+}
+
 // The rows the list shows whole, headings included, as the screen has them.
 int RowsShownWhole(const QTreeWidget& list) {
   int whole = 0;
   for (const QTreeWidgetItem* row = list.topLevelItem(0); row != nullptr; row = list.itemBelow(row))
-    whole += list.viewport()->rect().contains(list.visualItemRect(row)) ? 1 : 0;
+    whole += ShownWhole(list, row) ? 1 : 0;
   return whole;
 }
 
@@ -513,8 +523,7 @@ TEST_F(LauncherWindowTest, PageDownAndPageUpMoveAPageOfTheRowsShownWhole) {
         ASSERT_NE(expected, window_->ChosenProgram().toStdString());
         Press(key);
         ASSERT_EQ(window_->ChosenProgram().toStdString(), expected);
-        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())))
-            << "the chosen row is out of sight";
+        EXPECT_TRUE(ShownWhole(*list, list->currentItem())) << "the chosen row is out of sight";
       }
       ASSERT_EQ(window_->ChosenProgram().toStdString(), end.toStdString());
     }
