@@ -4,10 +4,9 @@
 # (cpack). The programs go to a directory of their own, off the
 # PATH: a program called "test" must not stand in for the system's test.
 # Included from the top CMakeLists.txt once every tool is defined.
-include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/install_dirs.cmake)
 set(TOOLBOX_ID org.numbertheorytoolbox)
 set(TOOLBOX_SUITE_ID ${TOOLBOX_ID}.toolbox)
-set(TOOLBOX_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/number-theory-toolbox)
 set(TOOLBOX_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 set(TOOLBOX_ICON_SIZES 16 24 32 48 64 128 256)
 set(TOOLBOX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/number-theory-toolbox)
@@ -94,11 +93,10 @@ foreach(name ${built_tools})
   string(APPEND entry_calls "toolbox_install_entry(${arguments})\n")
 endforeach()
 
-# The suite's launcher, once it is built: on the PATH under its own name, and
-# beside the programs.
+# The suite's launcher, once it is built: on the PATH under its own name,
+# once; it finds the programs from there (install_dirs.cmake).
 if(TARGET launcher)
   install(TARGETS launcher RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(TARGETS launcher RUNTIME DESTINATION ${TOOLBOX_PROGRAM_DIR})
   set(arguments "")
   foreach(value "${packaging_dir}/${TOOLBOX_SUITE_ID}.desktop.in" "${TOOLBOX_SUITE_ID}"
                 "${TOOLBOX_NAME}" "" "${TOOLBOX_SUITE_ID}"
@@ -143,8 +141,7 @@ foreach(name ${built_tools})
   list(APPEND stripped "${TOOLBOX_PROGRAM_DIR}/${name}")
 endforeach()
 if(TARGET launcher)
-  list(APPEND stripped "${TOOLBOX_PROGRAM_DIR}/number-theory-toolbox"
-                       "${CMAKE_INSTALL_BINDIR}/number-theory-toolbox")
+  list(APPEND stripped "${CMAKE_INSTALL_BINDIR}/number-theory-toolbox")
 endif()
 install(CODE "
 if(CMAKE_INSTALL_DO_STRIP)
