@@ -214,3 +214,6 @@ foreach(size ${TOOLBOX_ICON_SIZES})
        /usr/share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 include(CPack)
+
+# make dist: the release tarball.
+include(${packaging_dir}/dist.cmake)
