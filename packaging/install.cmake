@@ -197,14 +197,22 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # name that Fedora's and openSUSE's font packages provide; and the folders
 # that the system's own packages own are left to them.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+# RPM summaries begin with a capital, as Debian's synopses do not.
+set(CPACK_RPM_PACKAGE_SUMMARY "Small desktop programs of elementary number theory")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# Its entries and manual page name the programs under /usr: not relocatable.
+set(CPACK_PACKAGE_RELOCATABLE OFF)
 set(CPACK_RPM_PACKAGE_LICENSE "${TOOLBOX_LICENCE}")
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
 set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans)")
-# CPack has no variable for a weak dependency stronger than Suggests; the
-# RPM's header takes the tag as it is (Fedora's name for Qt's plugin). No
-# build-id links: the package ships no debugging symbols to find by them.
-set(CPACK_RPM_SPEC_MORE_DEFINE "Recommends: qt6-qtwayland\n%define _build_id_links none")
+# CPack has no variable for a weak dependency stronger than Suggests, nor for
+# the packager; the RPM's header takes the tag as it is, and rpmbuild the
+# packager from its macro. Fedora and openSUSE name Qt's Wayland plugin
+# differently. No build-id links: the package ships no debugging symbols to
+# find by them.
+set(CPACK_RPM_SPEC_MORE_DEFINE "Recommends: (qt6-qtwayland or qt6-wayland)
+%define packager ${TOOLBOX_MAINTAINER}
+%define _build_id_links none")
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/libexec /usr/share/applications /usr/share/man /usr/share/man/man1 /usr/share/metainfo
     /usr/share/icons /usr/share/icons/hicolor /usr/share/icons/hicolor/scalable

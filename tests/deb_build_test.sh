@@ -41,7 +41,7 @@ tested=$(grep -E '^[0-9]+% tests passed, 0 tests failed out of [0-9]+' "$work/bu
 echo "dh_auto_test: $tested"
 
 changes=$(ls "$work"/number-theory-toolbox_*.changes)
-report=$(lintian --pedantic --display-info --tag-display-limit 0 "$changes" 2>&1 |
+report=$(lintian --pedantic --display-info --show-overrides --tag-display-limit 0 "$changes" 2>&1 |
   grep -v 'running with root privileges' || true)
 [ -z "$report" ] || echo "$report"
 if grep -qE '^[EW]: ' <<<"$report"; then fail "lintian: $(grep -cE '^[EW]: ' <<<"$report") error(s) or warning(s)"; fi
