@@ -4,7 +4,8 @@
 #   number-theory-toolbox_<version>.orig.tar.gz, unpacked, packaging/debian
 #   copied to debian/, dpkg-buildpackage -us -uc
 # The build must check its build dependencies (dpkg-checkbuilddeps), run the
-# suite's tests in dh_auto_test, and give no error or warning under
+# suite's tests in dh_auto_test with no display and no Qt platform named in
+# the environment (each test sets its own), and give no error or warning under
 # lintian --pedantic (source and binary, from the .changes); the installed
 # launcher must find every installed program. Skipped (status 77) where
 # dpkg-buildpackage or debhelper is not installed.
@@ -28,7 +29,8 @@ cp "$build/$name.tar.gz" "$work/number-theory-toolbox_$version.orig.tar.gz"
 tar -xzf "$work/number-theory-toolbox_$version.orig.tar.gz" -C "$work"
 cp -r "$work/$name/packaging/debian" "$work/$name/debian"
 if ! (cd "$work/$name" &&
-  DEB_BUILD_OPTIONS="parallel=${TOOLBOX_JOBS:-$(nproc)}" dpkg-buildpackage -us -uc) \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    DEB_BUILD_OPTIONS="parallel=${TOOLBOX_JOBS:-$(nproc)}" dpkg-buildpackage -us -uc) \
   >"$work/build.log" 2>&1; then
   tail -80 "$work/build.log" >&2
   echo "FAIL: dpkg-buildpackage -us -uc" >&2
@@ -37,7 +39,7 @@ fi
 grep -q 'dpkg-checkbuilddeps\|dpkg-buildpackage: info: source package' "$work/build.log" ||
   fail "dpkg-buildpackage did not start as expected"
 tested=$(grep -E '^[0-9]+% tests passed, 0 tests failed out of [0-9]+' "$work/build.log" || true)
-[ -n "$tested" ] && ! grep -qE 'out of 0$' <<<"$tested" || fail "dh_auto_test ran no tests"
+if [ -z "$tested" ] || grep -qE 'out of 0$' <<<"$tested"; then fail "dh_auto_test ran no tests"; fi
 echo "dh_auto_test: $tested"
 
 changes=$(ls "$work"/number-theory-toolbox_*.changes)

@@ -147,12 +147,12 @@ done
 # start, found from where the launcher lies, without a display: under the
 # staged prefix, and again once the tree is moved elsewhere.
 listed_under() {
-  local tree list name subject summary path expected
+  local tree list name path expected
   tree=$(cd "$1" && pwd -P)
   list=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tree/bin/number-theory-toolbox" --list) ||
     { fail "number-theory-toolbox --list failed under $tree"; return; }
   [ "$(wc -l <<<"$list")" = "$(grep -c '^program ' "$catalogue")" ] || fail "--list: $list"
-  while IFS=$'\t' read -r name subject summary path; do
+  while IFS=$'\t' read -r name _ _ path; do
     expected=-
     printf '%s\n' "${programs[@]}" | grep -qxF -- "$name" &&
       expected=$tree/$libexec/number-theory-toolbox/$name

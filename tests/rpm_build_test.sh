@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # rpm_build_test.sh BUILD: builds the RPM from BUILD's release tarball as an
 # RPM packager does (the tarball in SOURCES/, rpmbuild -bb with the spec of
-# packaging/rpm/), and reviews it: %check must run the suite's tests, and
+# packaging/rpm/), and reviews it: %check must run the suite's tests (with no
+# display and no Qt platform named in the environment), and
 # rpmlint find no error but the missing signature, in the spec or the
 # package; the package is not relocatable, names its packager, has a
 # capitalised summary, and its launcher finds every program it holds.
@@ -30,17 +31,18 @@ spec=$top/SPECS/number-theory-toolbox.spec
 tar -xzOf "$top/SOURCES/$name.tar.gz" "$name/packaging/rpm/number-theory-toolbox.spec" >"$spec"
 nodeps=()
 rpm -q --whatprovides /bin/sh >/dev/null 2>&1 || nodeps=(--nodeps)
-if ! rpmbuild -bb "${nodeps[@]}" --define "_topdir $top" \
+if ! env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  rpmbuild -bb "${nodeps[@]}" --define "_topdir $top" \
   --define "_smp_mflags -j${TOOLBOX_JOBS:-$(nproc)}" "$spec" >"$top/build.log" 2>&1; then
   tail -80 "$top/build.log" >&2
   echo "FAIL: rpmbuild -bb" >&2
   exit 1
 fi
 tested=$(grep -E '^[0-9]+% tests passed, 0 tests failed out of [0-9]+' "$top/build.log" || true)
-[ -n "$tested" ] && ! grep -qE 'out of 0$' <<<"$tested" || fail "%check ran no tests"
+if [ -z "$tested" ] || grep -qE 'out of 0$' <<<"$tested"; then fail "%check ran no tests"; fi
 echo "%check: $tested"
 
-package=$(ls "$top"/RPMS/*/number-theory-toolbox-"$version"-*.rpm | grep -v debug)
+package=$(ls "$top"/RPMS/*/number-theory-toolbox-"$version"-[0-9]*.rpm)
 report=$(rpmlint "$spec" "$top"/RPMS/*/*.rpm 2>&1 || true)
 echo "$report" | grep -E '^[^ ]+: [EW]: ' || true
 errors=$(grep -E ': E: ' <<<"$report" | grep -v ': E: no-signature' || true)
