@@ -1,9 +1,10 @@
 #include "launcher/command_line.h"
 
+#include <algorithm>
+#include <array>
 #include <ostream>
 #include <string_view>
 
-#include "catalogue/catalogue_list.h"
 #include "suite/suite.h"
 
 namespace toolbox::launcher {
@@ -11,7 +12,35 @@ namespace toolbox::launcher {
 namespace {
 
 constexpr std::string_view kCommand = "number-theory-toolbox";
-constexpr std::string_view kUsage = "usage: number-theory-toolbox [--help | --version]";
+constexpr std::string_view kUsage =
+    "Usage: number-theory-toolbox [--help | --version | --list] [QT-OPTION]...";
+
+// Qt's standard options, as QGuiApplication, QApplication and Qt's X11
+// platform take them from the command line: each with one dash or two, and
+// those of the first list followed by their value (-style and -stylesheet
+// also as -style=NAME).
+constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {"platform",
+                                                                  "platformpluginpath",
+                                                                  "platformtheme",
+                                                                  "plugin",
+                                                                  "qwindowgeometry",
+                                                                  "geometry",
+                                                                  "qwindowtitle",
+                                                                  "title",
+                                                                  "qwindowicon",
+                                                                  "icon",
+                                                                  "session",
+                                                                  "display",
+                                                                  "name",
+                                                                  "visual",
+                                                                  "style",
+                                                                  "stylesheet"};
+constexpr std::array<std::string_view, 4> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb"};
+
+template <std::size_t N>
+bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 void PrintHelp(std::ostream& out) {
   out << kUsage << "\n\n"
@@ -20,7 +49,12 @@ void PrintHelp(std::ostream& out) {
       << "of elementary number theory by subject. Type words of what you look for to\n"
       << "narrow the list; Return starts the chosen program in a window of its own.\n\n"
       << "  -h, --help     print this help and exit\n"
-      << "      --version  print the version and the licence and exit\n";
+      << "      --version  print the version and the licence and exit\n"
+      << "      --list     print a line per program and exit: its name, its subject,\n"
+      << "                 what it answers and the program that would start (\"-\" where\n"
+      << "                 there is none), separated by tabs\n\n"
+      << "Qt's standard options, such as -platform NAME, -style NAME and -reverse, are\n"
+      << "handed to Qt.\n";
 }
 
 void PrintVersion(std::ostream& out) {
@@ -28,28 +62,53 @@ void PrintVersion(std::ostream& out) {
       << "Licence: " << kToolboxLicence << "\n";
 }
 
+Command Refuse(std::ostream& err, std::string_view what, std::string_view argument = {}) {
+  err << kCommand << ": " << what << argument << "\n" << kUsage << "\n";
+  return {Command::Action::kEnd, 2};
+}
+
 }  // namespace
 
-std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out,
-                                     std::ostream& err) {
-  if (argc <= 1) return std::nullopt;
-  const std::string_view first = argv[1];
-  if (argc == 2 && (first == "--help" || first == "-h")) {
+Command ReadCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  std::string_view own;  // the launcher's own option, if any
+  int own_options = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "-h" || argument == "--help" || argument == "--version" ||
+        argument == "--list") {
+      own = argument;
+      ++own_options;
+      continue;
+    }
+    if (!argument.starts_with('-')) return Refuse(err, "unexpected argument: ", argument);
+    std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+    if (OneOf(kQtFlags, name) || name.starts_with("style=") || name.starts_with("stylesheet=")) {
+      continue;
+    }
+    if (!OneOf(kQtOptionsWithValue, name)) return Refuse(err, "unknown option: ", argument);
+    if (++i == argc) return Refuse(err, "a value must follow ", argument);
+  }
+  if (own_options > 1) return Refuse(err, "too many arguments");
+  if (own == "-h" || own == "--help") {
     PrintHelp(out);
-    return 0;
+    return {Command::Action::kEnd, 0};
   }
-  if (argc == 2 && first == "--version") {
+  if (own == "--version") {
     PrintVersion(out);
-    return 0;
+    return {Command::Action::kEnd, 0};
   }
-  err << kCommand << ": ";
-  if (first == "--help" || first == "-h" || first == "--version") {
-    err << "too many arguments";
-  } else {
-    err << (first.starts_with('-') ? "unknown option: " : "unexpected argument: ") << first;
+  if (own == "--list") return {Command::Action::kListPrograms};
+  return {Command::Action::kOpenWindow};
+}
+
+void PrintProgramList(const std::vector<ProgramInfo>& programs,
+                      const std::function<std::string(const char* name)>& path_of,
+                      std::ostream& out) {
+  for (const ProgramInfo& program : programs) {
+    const std::string path = path_of(program.name);
+    out << program.name << '\t' << program.subject << '\t' << program.summary << '\t'
+        << (path.empty() ? "-" : path) << '\n';
   }
-  err << "\n" << kUsage << "\n";
-  return 2;
 }
 
 }  // namespace toolbox::launcher

@@ -1,16 +1,39 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
-#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue_list.h"
 
 namespace toolbox::launcher {
 
-// The launcher's command line: --help (or -h) prints the help, --version the
-// name, version and licence, and the launcher ends with status 0; anything
-// else is refused with the usage line on ERR and status 2. Without arguments
-// it opens its window: the result is empty. Plain C++, read before Qt starts,
-// so that --help works where there is no display.
-std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out,
-                                     std::ostream& err);
+// What the launcher's command line asks for.
+struct Command {
+  enum class Action {
+    kOpenWindow,    // no option of the launcher's: open the window
+    kListPrograms,  // --list
+    kEnd,           // --help, --version or a refused command line: end with `status`
+  };
+  Action action;
+  int status = 0;
+};
+
+// Reads the launcher's command line. --help (or -h) prints the help on OUT,
+// --version the name, version and licence, and the launcher ends with status
+// 0; --list asks for the list of programs. Qt's standard options (-platform
+// NAME, -style NAME, -reverse ...) are left in place for Qt to take, with any
+// of these or alone. Anything else is refused with the usage line on ERR and
+// status 2. Plain C++, read before Qt starts, so that none of it needs a
+// display.
+Command ReadCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// What --list prints: one line per program, with its name, its subject, what
+// it answers and the full path of the program the launcher would start
+// (PATH_OF gives it, empty when there is none: "-"), separated by tabs.
+void PrintProgramList(const std::vector<ProgramInfo>& programs,
+                      const std::function<std::string(const char* name)>& path_of,
+                      std::ostream& out);
 
 }  // namespace toolbox::launcher

@@ -1,22 +1,42 @@
 // number-theory-toolbox: one window that lists the programs of the toolbox
 // and starts them.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <iostream>
-#include <optional>
 #include <thread>
 
 #include "catalogue/catalogue_list.h"
 #include "launcher/command_line.h"
 #include "launcher/launcher_window.h"
+#include "launcher/program_locator.h"
 #include "startup/start_ahead.h"
+
+namespace {
+
+// --list: the programs and where they are, found with Qt's core alone, which
+// connects to no display.
+int ListPrograms(int argc, char** argv) {
+  using namespace toolbox::launcher;
+  QCoreApplication core(argc, argv);
+  const ProgramLocator locator =
+      ProgramLocator::ForLauncherIn(QCoreApplication::applicationDirPath());
+  PrintProgramList(
+      toolbox::Programs(),
+      [&](const char* name) { return locator.Find(QString::fromUtf8(name)).toStdString(); },
+      std::cout);
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace toolbox::launcher;
-  // Read before Qt starts: --help needs no display, and Qt sees no arguments.
-  if (const std::optional<int> status = HandleCommandLine(argc, argv, std::cout, std::cerr)) {
-    return *status;
-  }
+  // Read before Qt starts: --help, --version and --list need no display.
+  // Qt's own options stay in argv for QApplication to take.
+  const Command command = ReadCommandLine(argc, argv, std::cout, std::cerr);
+  if (command.action == Command::Action::kEnd) return command.status;
+  if (command.action == Command::Action::kListPrograms) return ListPrograms(argc, argv);
   toolbox::StartAhead ahead;
   QApplication app(argc, argv);
   ahead.Ready();

@@ -9,7 +9,14 @@ namespace toolbox::launcher {
 ProgramLocator::ProgramLocator(QString directory) : directory_(std::move(directory)) {}
 
 ProgramLocator ProgramLocator::ForLauncherIn(const QString& launcher_directory) {
-  const QDir installed(launcher_directory + "/../libexec/number-theory-toolbox");
+  // The programs' folder relative to the launcher's, as the build computed
+  // it from its install folders (launcher/CMakeLists.txt).
+  return ForLauncherIn(launcher_directory, QStringLiteral(TOOLBOX_PROGRAMS_FROM_LAUNCHER));
+}
+
+ProgramLocator ProgramLocator::ForLauncherIn(const QString& launcher_directory,
+                                             const QString& programs_from_launcher) {
+  const QDir installed(QDir(launcher_directory).filePath(programs_from_launcher));
   if (installed.exists()) return ProgramLocator(installed.canonicalPath());
   return ProgramLocator(launcher_directory);
 }

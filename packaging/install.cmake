@@ -4,10 +4,9 @@
 # (cpack). The programs go to a directory of their own, off the
 # PATH: a program called "test" must not stand in for the system's test.
 # Included from the top CMakeLists.txt once every tool is defined.
-include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/install_dirs.cmake)
 set(TOOLBOX_ID org.numbertheorytoolbox)
 set(TOOLBOX_SUITE_ID ${TOOLBOX_ID}.toolbox)
-set(TOOLBOX_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/number-theory-toolbox)
 set(TOOLBOX_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 set(TOOLBOX_ICON_SIZES 16 24 32 48 64 128 256)
 set(TOOLBOX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/number-theory-toolbox)
@@ -94,11 +93,10 @@ foreach(name ${built_tools})
   string(APPEND entry_calls "toolbox_install_entry(${arguments})\n")
 endforeach()
 
-# The suite's launcher, once it is built: on the PATH under its own name, and
-# beside the programs.
+# The suite's launcher, once it is built: on the PATH under its own name,
+# once; it finds the programs from there (install_dirs.cmake).
 if(TARGET launcher)
   install(TARGETS launcher RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(TARGETS launcher RUNTIME DESTINATION ${TOOLBOX_PROGRAM_DIR})
   set(arguments "")
   foreach(value "${packaging_dir}/${TOOLBOX_SUITE_ID}.desktop.in" "${TOOLBOX_SUITE_ID}"
                 "${TOOLBOX_NAME}" "" "${TOOLBOX_SUITE_ID}"
@@ -143,8 +141,7 @@ foreach(name ${built_tools})
   list(APPEND stripped "${TOOLBOX_PROGRAM_DIR}/${name}")
 endforeach()
 if(TARGET launcher)
-  list(APPEND stripped "${TOOLBOX_PROGRAM_DIR}/number-theory-toolbox"
-                       "${CMAKE_INSTALL_BINDIR}/number-theory-toolbox")
+  list(APPEND stripped "${CMAKE_INSTALL_BINDIR}/number-theory-toolbox")
 endif()
 install(CODE "
 if(CMAKE_INSTALL_DO_STRIP)
@@ -200,14 +197,22 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # name that Fedora's and openSUSE's font packages provide; and the folders
 # that the system's own packages own are left to them.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+# RPM summaries begin with a capital, as Debian's synopses do not.
+set(CPACK_RPM_PACKAGE_SUMMARY "Small desktop programs of elementary number theory")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# Its entries and manual page name the programs under /usr: not relocatable.
+set(CPACK_PACKAGE_RELOCATABLE OFF)
 set(CPACK_RPM_PACKAGE_LICENSE "${TOOLBOX_LICENCE}")
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
 set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans)")
-# CPack has no variable for a weak dependency stronger than Suggests; the
-# RPM's header takes the tag as it is (Fedora's name for Qt's plugin). No
-# build-id links: the package ships no debugging symbols to find by them.
-set(CPACK_RPM_SPEC_MORE_DEFINE "Recommends: qt6-qtwayland\n%define _build_id_links none")
+# CPack has no variable for a weak dependency stronger than Suggests, nor for
+# the packager; the RPM's header takes the tag as it is, and rpmbuild the
+# packager from its macro. Fedora and openSUSE name Qt's Wayland plugin
+# differently. No build-id links: the package ships no debugging symbols to
+# find by them.
+set(CPACK_RPM_SPEC_MORE_DEFINE "Recommends: (qt6-qtwayland or qt6-wayland)
+%define packager ${TOOLBOX_MAINTAINER}
+%define _build_id_links none")
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/libexec /usr/share/applications /usr/share/man /usr/share/man/man1 /usr/share/metainfo
     /usr/share/icons /usr/share/icons/hicolor /usr/share/icons/hicolor/scalable
@@ -217,3 +222,6 @@ foreach(size ${TOOLBOX_ICON_SIZES})
        /usr/share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 include(CPack)
+
+# make dist: the release tarball.
+include(${packaging_dir}/dist.cmake)

@@ -4,7 +4,12 @@
 #                                     gallery section of README.md to match.
 # scripts/gallery.sh --check [BUILD]  changes nothing; fails when the pictures
 #                                     or the section differ from what the
-#                                     forms draw now.
+#                                     forms draw now. Where the fonts or the
+#                                     libraries that draw them are not those
+#                                     the pictures were drawn with
+#                                     (docs/gallery/drawn-with.txt), the
+#                                     pixels cannot match: it says so and
+#                                     ends with status 77 (skipped).
 # BUILD is a build folder (default: build). The pictures are the form
 # driver's `shot` of each program, so they are the real forms; the list and
 # the captions come from the catalogue (formdriver --list).
@@ -28,6 +33,33 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/gallery"
 export QT_QPA_PLATFORM=offscreen
+
+# What the pictures are drawn with: the font files the forms' fonts come
+# from (Liberation Sans, and the default sans-serif), by their checksums, and
+# the versions of Qt's GUI library and of FreeType that the driver loads.
+drawn_with() {
+  local pattern file library
+  echo "# What the pictures were drawn with; scripts/gallery.sh --check compares"
+  echo "# them only where it draws with the same."
+  for pattern in "Liberation Sans" "Liberation Sans:bold" "sans-serif"; do
+    file=$(fc-match -f '%{file}' "$pattern")
+    echo "font $pattern: $(sha256sum <"$file" | cut -d' ' -f1)"
+  done
+  for library in libQt6Gui libfreetype; do
+    file=$(ldd "$driver" | awk -v lib="$library" 'index($1, lib ".so") == 1 { print $3 }')
+    echo "library $(basename "$(readlink -f "$file")")"
+  done
+}
+if ! command -v fc-match >/dev/null; then
+  echo "fc-match (fontconfig) is not installed: which fonts draw the forms is unknown." >&2
+  exit 2
+fi
+drawn_with >"$work/gallery/drawn-with.txt"
+if [ "$check" = 1 ] && ! cmp -s "$work/gallery/drawn-with.txt" "$gallery/drawn-with.txt"; then
+  echo "Skipped: the gallery was drawn with other fonts or libraries than these; its pixels cannot match."
+  diff "$gallery/drawn-with.txt" "$work/gallery/drawn-with.txt" || true
+  exit 77
+fi
 
 start='<!-- The gallery below is written by scripts/gallery.sh: do not edit it by hand. -->'
 end='<!-- End of the gallery. -->'
@@ -83,6 +115,6 @@ fi
 # Pictures of programs this build no longer holds go with the rest.
 mkdir -p "$gallery"
 rm -f "$gallery"/*.png
-cp "$work/gallery/"*.png "$gallery/"
+cp "$work/gallery/"*.png "$work/gallery/drawn-with.txt" "$gallery/"
 cp "$work/README.md" README.md
 echo "Drew $(ls "$gallery"/*.png | wc -l) forms into $gallery/ and rewrote the gallery in README.md."

@@ -7,8 +7,8 @@ TOOLBOX_PACKAGES=(
   libgtest-dev libgmp-dev libfontconfig-dev
   fonts-liberation2 fonts-dejavu-core
   ninja-build clang libclang-rt-14-dev clang-format
-  desktop-file-utils appstream dpkg-dev file
-  lintian rpm weston qt6-wayland
+  desktop-file-utils appstream dpkg-dev debhelper file
+  lintian rpm rpmlint weston qt6-wayland
   xvfb openbox xdotool x11-utils
 )
 
@@ -81,12 +81,19 @@ toolbox_build_filter() {
 # Configures build/ when it is new: with Ninja when it is installed, as the
 # set-up installs it (a no-op build of one program then takes a few
 # hundredths of a second). A build/ made earlier with Make is kept as it is.
+# Warnings are errors here, and every test tier is built (cmake/testing.cmake);
+# a build/ configured before these options existed gets them once.
 toolbox_configure() {
-  [ -f build/CMakeCache.txt ] && return 0
+  local options=(-DTOOLBOX_WERROR=ON -DTOOLBOX_SYSTEM_TESTS=ON)
+  if [ -f build/CMakeCache.txt ]; then
+    grep -q '^TOOLBOX_SYSTEM_TESTS:' build/CMakeCache.txt || cmake -B build "${options[@]}" >/dev/null
+    return
+  fi
   local generator=()
   command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
   echo "Configuring build/ ..."
-  if ! cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >build.configure.log 2>&1; then
+  if ! cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "${options[@]}" \
+    >build.configure.log 2>&1; then
     cat build.configure.log >&2
     rm -f build.configure.log
     echo "Configuring build/ failed; the errors are above." >&2

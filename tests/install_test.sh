@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # install_test.sh BUILD: installs the build into a staging folder under a
 # prefix with a blank in it, as `DESTDIR=... cmake --install --prefix ...`
-# does, and checks what a desktop would see there: one valid entry per
-# built program whose Exec= names the installed program and whose Keywords
-# are the catalogue's search words, the icons, the metainfo, the launcher's
-# manual page, the licence and changelog, and nothing else.
+# does, in the layout the build was configured with (its programs' folder
+# under CMAKE_INSTALL_LIBEXECDIR: libexec, or Arch's lib), and checks what a
+# desktop would see there: one valid entry per built program whose Exec=
+# names the installed program and whose Keywords are the catalogue's search
+# words, the icons, the metainfo, the launcher's manual page, the licence and
+# changelog, and nothing else; and that the launcher, installed once, finds
+# the installed programs there and after the tree is moved.
 set -euo pipefail
 build=$1
+libexec=$(sed -n 's/^CMAKE_INSTALL_LIBEXECDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+libexec=${libexec:-libexec}
 catalogue=$(dirname "$0")/../catalogue/programs.txt
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -110,7 +115,7 @@ provided=$(grep -c '<id>.*\.desktop</id>' "$metainfo")
 man=$root/share/man/man1/number-theory-toolbox.1.gz
 if gzip -t "$man" 2>/dev/null; then
   page=$(gzip -dc "$man")
-  grep -qF "$prefix/libexec/number-theory-toolbox/" <<<"$page" || fail "the manual page names another prefix"
+  grep -qF "$prefix/$libexec/number-theory-toolbox/" <<<"$page" || fail "the manual page names another folder"
   for name in "${programs[@]}"; do
     grep -qxF ".B $name" <<<"$page" || fail "the manual page leaves out $name"
   done
@@ -121,21 +126,43 @@ doc=$root/share/doc/number-theory-toolbox
 grep -qxF 'License: MIT' "$doc/copyright" 2>/dev/null || fail "no copyright file with the licence"
 gzip -dc "$doc/changelog.gz" 2>/dev/null | head -1 | grep -q '^number-theory-toolbox (' || fail "no changelog"
 
-# Nothing but the programs (and the launcher), entries, icons, metainfo and
+# Nothing but the programs, the launcher, entries, icons, metainfo and
 # documents.
 unexpected=$(cd "$root" && find . -type f | sed 's|^\./||' | grep -vE \
-  '^(libexec/number-theory-toolbox/[a-z0-9-]+|bin/number-theory-toolbox|share/applications/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.desktop|share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.(svg|png)|share/metainfo/org\.numbertheorytoolbox\.toolbox\.metainfo\.xml|share/man/man1/number-theory-toolbox\.1\.gz|share/doc/number-theory-toolbox/(copyright|changelog\.gz))$' ||
+  "^($libexec/number-theory-toolbox/[a-z0-9]+|bin/number-theory-toolbox|"\
+'share/applications/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.desktop|share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.(svg|png)|share/metainfo/org\.numbertheorytoolbox\.toolbox\.metainfo\.xml|share/man/man1/number-theory-toolbox\.1\.gz|share/doc/number-theory-toolbox/(copyright|changelog\.gz))$' ||
   true)
 [ -z "$unexpected" ] || fail "installed besides: $unexpected"
-# The programs' own folder holds the built programs and the launcher, and no
-# tool of the build (formdriver, sweep, the tests).
-for file in "$root"/libexec/number-theory-toolbox/*; do
+# The programs' own folder holds the built programs alone: no tool of the
+# build (formdriver, sweep, the tests), and not the launcher, which is
+# installed once, on the PATH.
+for file in "$root/$libexec"/number-theory-toolbox/*; do
   name=$(basename "$file")
-  [ "$name" = number-theory-toolbox ] || printf '%s\n' "${programs[@]}" | grep -qxF -- "$name" ||
-    fail "installed $name"
+  printf '%s\n' "${programs[@]}" | grep -qxF -- "$name" || fail "installed $name"
 done
 # Outside the programs' own folder, no program may stand on the PATH.
 [ -z "$(ls "$root/bin" 2>/dev/null | grep -vx number-theory-toolbox)" ] || fail "programs in bin/"
 
-[ "$failures" = 0 ] && echo "install: every entry starts its installed program"
+# The launcher lists every program with the installed program it would
+# start, found from where the launcher lies, without a display: under the
+# staged prefix, and again once the tree is moved elsewhere.
+listed_under() {
+  local tree list name path expected
+  tree=$(cd "$1" && pwd -P)
+  list=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tree/bin/number-theory-toolbox" --list) ||
+    { fail "number-theory-toolbox --list failed under $tree"; return; }
+  [ "$(wc -l <<<"$list")" = "$(grep -c '^program ' "$catalogue")" ] || fail "--list: $list"
+  while IFS=$'\t' read -r name _ _ path; do
+    expected=-
+    printf '%s\n' "${programs[@]}" | grep -qxF -- "$name" &&
+      expected=$tree/$libexec/number-theory-toolbox/$name
+    [ "$path" = "$expected" ] || fail "--list under $tree: $name is at '$path', not '$expected'"
+  done <<<"$list"
+}
+listed_under "$root"
+mkdir "$stage/moved"
+mv "$root" "$stage/moved/prefix"
+listed_under "$stage/moved/prefix"
+
+[ "$failures" = 0 ] && echo "install ($libexec/): every entry starts its installed program, and the launcher finds them"
 exit $((failures > 0))

@@ -143,7 +143,8 @@ TEST(CatalogueList, EveryProgramHasOneOfTheSubjectsInOrder) {
 struct CommandLineCase {
   const char* label;
   std::vector<const char*> arguments;
-  int status;
+  Command::Action action;
+  int status;       // the exit status, when the launcher ends at once
   const char* out;  // a text the standard output must hold ("" when empty)
   const char* err;  // the same for the error output
 };
@@ -152,15 +153,16 @@ void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.label; }
 
 class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
 
-TEST_P(CommandLineTest, PrintsAndEndsOrOpensTheWindow) {
+TEST_P(CommandLineTest, PrintsAndEndsOrGoesOn) {
   const CommandLineCase& c = GetParam();
   std::vector<const char*> argv = {"number-theory-toolbox"};
   argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
   std::ostringstream out, err;
-  const std::optional<int> status =
-      HandleCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-  ASSERT_TRUE(status.has_value());
-  EXPECT_EQ(*status, c.status);
+  const Command command = ReadCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+  EXPECT_EQ(command.action, c.action);
+  if (c.action == Command::Action::kEnd) {
+    EXPECT_EQ(command.status, c.status);
+  }
   const auto holds = [](const std::string& text, const char* part) {
     return *part == '\0' ? text.empty() : text.find(part) != std::string::npos;
   };
@@ -171,22 +173,40 @@ TEST_P(CommandLineTest, PrintsAndEndsOrOpensTheWindow) {
 const std::string kVersionLine = "number-theory-toolbox (" + std::string(kToolboxName) + ") " +
                                  std::string(kToolboxVersion) + "\n";
 const std::string kLicenceLine = "Licence: " + std::string(kToolboxLicence) + "\n";
-constexpr const char* kUsage = "usage: number-theory-toolbox [--help | --version]\n";
+constexpr const char* kUsage =
+    "Usage: number-theory-toolbox [--help | --version | --list] [QT-OPTION]...\n";
+constexpr Command::Action kEnd = Command::Action::kEnd;
+constexpr Command::Action kWindow = Command::Action::kOpenWindow;
+constexpr Command::Action kList = Command::Action::kListPrograms;
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     testing::Values(
-        CommandLineCase{"help", {"--help"}, 0, "--version  print the version", ""},
-        CommandLineCase{"short_help", {"-h"}, 0, "usage: number-theory-toolbox", ""},
-        CommandLineCase{"version", {"--version"}, 0, kVersionLine.c_str(), ""},
-        CommandLineCase{"version_gives_the_licence", {"--version"}, 0, kLicenceLine.c_str(), ""},
-        CommandLineCase{"unknown_option", {"--verbose"}, 2, "", "unknown option: --verbose\n"},
-        CommandLineCase{"unknown_option_gets_the_usage", {"-x"}, 2, "", kUsage},
-        CommandLineCase{"no_operand", {"test"}, 2, "", "unexpected argument: test\n"},
-        // Qt's own options are not taken either: the desktop passes none.
-        CommandLineCase{
-            "qt_option", {"-platform", "offscreen"}, 2, "", "unknown option: -platform"},
-        CommandLineCase{"one_option_only", {"--help", "--version"}, 2, "", "too many arguments"}),
+        // help2man and the manual page's readers find the synopsis by "Usage:".
+        CommandLineCase{"help_begins_with_the_usage", {"--help"}, kEnd, 0, kUsage, ""},
+        CommandLineCase{"help", {"--help"}, kEnd, 0, "--version  print the version", ""},
+        CommandLineCase{"short_help", {"-h"}, kEnd, 0, kUsage, ""},
+        CommandLineCase{"version", {"--version"}, kEnd, 0, kVersionLine.c_str(), ""},
+        CommandLineCase{"version_gives_the_licence", {"--version"}, kEnd, 0, kLicenceLine.c_str(),
+                        ""},
+        CommandLineCase{"list", {"--list"}, kList, 0, "", ""},
+        CommandLineCase{"unknown_option", {"--verbose"}, kEnd, 2, "", "unknown option: --verbose\n"},
+        CommandLineCase{"unknown_option_gets_the_usage", {"-x"}, kEnd, 2, "", kUsage},
+        CommandLineCase{"no_operand", {"test"}, kEnd, 2, "", "unexpected argument: test\n"},
+        CommandLineCase{"one_option_only", {"--help", "--version"}, kEnd, 2, "",
+                        "too many arguments"},
+        // Qt's standard options are Qt's, with one dash or two, and with our own.
+        CommandLineCase{"qt_options", {"-platform", "offscreen", "-style", "Fusion", "-reverse"},
+                        kWindow, 0, "", ""},
+        CommandLineCase{"qt_options_spelt_otherwise", {"--platform", "xcb", "-style=Fusion"},
+                        kWindow, 0, "", ""},
+        CommandLineCase{"qt_option_beside_help", {"-platform", "xcb", "--help"}, kEnd, 0, kUsage,
+                        ""},
+        CommandLineCase{"qt_option_beside_list", {"--list", "-display", ":1"}, kList, 0, "", ""},
+        CommandLineCase{"a_qt_value_is_not_an_option", {"-qwindowtitle", "--list"}, kWindow, 0,
+                        "", ""},
+        CommandLineCase{"qt_option_without_its_value", {"-reverse", "-style"}, kEnd, 2, "",
+                        "a value must follow -style\n"}),
     [](const testing::TestParamInfo<CommandLineCase>& info) {
       return std::string(info.param.label);
     });
@@ -194,14 +214,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, NoArgumentsOpenTheWindow) {
   const char* argv[] = {"number-theory-toolbox"};
   std::ostringstream out, err;
-  EXPECT_EQ(HandleCommandLine(1, argv, out, err), std::nullopt);
+  EXPECT_EQ(ReadCommandLine(1, argv, out, err).action, kWindow);
   EXPECT_TRUE(out.str().empty() && err.str().empty());
 }
 
-// The built launcher itself: --help needs no display, and the statuses reach
-// the shell.
+TEST(CommandLine, ListsEveryProgramWithItsPathOrADash) {
+  const std::vector<ProgramInfo> programs = {
+      {"test", "whether N is prime", "prime tests", "", "", ""},
+      {"upstep", "the smallest prime above N", "prime tests", "", "", ""}};
+  std::ostringstream out;
+  PrintProgramList(
+      programs,
+      [](const char* name) { return std::string(name) == "test" ? "/opt/n t/test" : ""; }, out);
+  EXPECT_EQ(out.str(),
+            "test\tprime tests\twhether N is prime\t/opt/n t/test\n"
+            "upstep\tprime tests\tthe smallest prime above N\t-\n");
+}
+
+// The built launcher itself: --help, --version and --list need no display,
+// and the statuses reach the shell.
 TEST(CommandLine, TheLauncherAnswersWithoutADisplay) {
-  const QString launcher = QCoreApplication::applicationDirPath() + "/number-theory-toolbox";
+  const QString bin = QCoreApplication::applicationDirPath();
+  const QString launcher = bin + "/number-theory-toolbox";
   ASSERT_TRUE(QFileInfo(launcher).isExecutable()) << launcher.toStdString();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -216,7 +250,7 @@ TEST(CommandLine, TheLauncherAnswersWithoutADisplay) {
   };
   const auto [help, help_out, help_err] = run({"--help"});
   EXPECT_EQ(help, 0);
-  EXPECT_TRUE(help_out.startsWith("usage: number-theory-toolbox")) << help_out.toStdString();
+  EXPECT_TRUE(help_out.startsWith(kUsage)) << help_out.toStdString();
   EXPECT_TRUE(help_err.isEmpty()) << help_err.toStdString();
   const auto [version, version_out, version_err] = run({"--version"});
   EXPECT_EQ(version, 0);
@@ -225,6 +259,19 @@ TEST(CommandLine, TheLauncherAnswersWithoutADisplay) {
   EXPECT_EQ(wrong, 2);
   EXPECT_TRUE(wrong_out.isEmpty());
   EXPECT_TRUE(wrong_err.endsWith(kUsage)) << wrong_err.toStdString();
+  // In a build the programs lie beside the launcher.
+  const auto [list, list_out, list_err] = run({"--list"});
+  EXPECT_EQ(list, 0);
+  EXPECT_TRUE(list_err.isEmpty()) << list_err.toStdString();
+  const QStringList lines = QString::fromUtf8(list_out).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), static_cast<int>(Programs().size())) << list_out.toStdString();
+  for (std::size_t i = 0; i < Programs().size(); ++i) {
+    const ProgramInfo& program = Programs()[i];
+    const QString built = bin + "/" + program.name;
+    const QStringList expected = {program.name, program.subject, program.summary,
+                                  QFileInfo(built).isExecutable() ? built : "-"};
+    EXPECT_EQ(lines[static_cast<int>(i)], expected.join('\t'));
+  }
 }
 
 // A file standing in for a program; EXECUTABLE sets its permission to run.
@@ -253,23 +300,33 @@ TEST(Locator, FindsExecutablesBesideTheLauncherInABuild) {
   EXPECT_EQ(locator.Find("sweeper"), QString());
 }
 
-// Installed, bin/ holds the system's own test: the launcher must not take it
-// for the program test.
-TEST(Locator, InstalledLooksInLibexecOnly) {
+// Installed, the programs lie in the folder the build was configured with,
+// relative to the launcher, and bin/ holds the system's own test: the
+// launcher must not take it for the program test. Debian's layout, and
+// Arch's, whose programs go to lib/.
+class InstalledLocatorTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(InstalledLocatorTest, LooksInTheProgramsFolderOnly) {
   QTemporaryDir root;
   ASSERT_TRUE(root.isValid());
-  const QString bin = root.filePath("bin");
-  const QString libexec = root.filePath("libexec/number-theory-toolbox");
+  const QString bin = root.filePath("usr/bin");
+  const QString programs = root.filePath(QString("usr/%1/number-theory-toolbox").arg(GetParam()));
   ASSERT_TRUE(QDir().mkpath(bin));
-  ASSERT_TRUE(QDir().mkpath(libexec));
+  ASSERT_TRUE(QDir().mkpath(programs));
   MakeProgram(bin + "/test");
-  MakeProgram(libexec + "/upstep");
-  const ProgramLocator locator = ProgramLocator::ForLauncherIn(bin);
-  EXPECT_EQ(QDir(locator.Directory()).canonicalPath(), QDir(libexec).canonicalPath());
+  MakeProgram(programs + "/upstep");
+  const ProgramLocator locator = ProgramLocator::ForLauncherIn(
+      bin, QString("../%1/number-theory-toolbox").arg(GetParam()));
+  EXPECT_EQ(QDir(locator.Directory()).canonicalPath(), QDir(programs).canonicalPath());
   EXPECT_EQ(QFileInfo(locator.Find("upstep")).canonicalFilePath(),
-            QFileInfo(libexec + "/upstep").canonicalFilePath());
+            QFileInfo(programs + "/upstep").canonicalFilePath());
   EXPECT_EQ(locator.Find("test"), QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, InstalledLocatorTest, testing::Values("libexec", "lib"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 // The window over a folder holding every program but least, with a recorder
 // in place of the start.

@@ -2,9 +2,11 @@
 # package_test.sh BUILD: makes the Debian package and the RPM of the build
 # into a folder of its own and checks them as a distribution's reviewer
 # would: lintian shows no error, warning or informational tag on the .deb;
-# the RPM holds the same files, its own folders and no system folder, and
-# requires the libraries, the font and the licence it should. A check whose
-# tool is not installed is skipped with a note (status 77 when all are).
+# the RPM holds the same files, its own folders and no system folder,
+# requires the libraries, the font and the licence it should, is not
+# relocatable, and rpmlint finds no error in it but the missing signature. A
+# check whose tool is not installed is skipped with a note (status 77 when
+# all are).
 set -euo pipefail
 build=$1
 out=$(mktemp -d)
@@ -57,8 +59,21 @@ if [ "$generators" = "DEB;RPM" ]; then
     'libstdc++.so.6()(64bit)' 'font(liberationsans)'; do
     grep -qxF "$need" <<<"$requires" || fail "the RPM does not require $need"
   done
-  rpm -qp --recommends "$rpm" 2>/dev/null | grep -qxF qt6-qtwayland || fail "the RPM does not recommend qt6-qtwayland"
-  [ "$(rpm -qp --queryformat '%{LICENSE}' "$rpm" 2>/dev/null)" = MIT ] || fail "the RPM's licence is not MIT"
+  rpm -qp --recommends "$rpm" 2>/dev/null | grep -qxF '(qt6-qtwayland or qt6-wayland)' ||
+    fail "the RPM does not recommend Qt's Wayland plugin by either family's name"
+  query() { rpm -qp --queryformat "$1" "$rpm" 2>/dev/null; }
+  [ "$(query '%{LICENSE}')" = MIT ] || fail "the RPM's licence is not MIT"
+  # Not relocatable (its entries name /usr), a packager, a capitalised summary.
+  [ "$(query '%{PREFIXES}')" = "(none)" ] || fail "the RPM is relocatable: $(query '%{PREFIXES}')"
+  [ "$(query '%{PACKAGER}')" != "(none)" ] || fail "the RPM names no packager"
+  query '%{SUMMARY}' | grep -q '^[A-Z]' || fail "the RPM's summary is not capitalised"
+  if command -v rpmlint >/dev/null; then
+    # No error but the missing signature; the warnings are shown.
+    report=$(rpmlint "$rpm" 2>&1 || true)
+    grep -E ': [EW]: ' <<<"$report" || true
+    errors=$(grep -E ': E: ' <<<"$report" | grep -v ': E: no-signature' || true)
+    [ -z "$errors" ] || fail "rpmlint: $errors"
+  fi
   checked=$((checked + 1))
 else
   echo "rpmbuild is not installed: no RPM is made"

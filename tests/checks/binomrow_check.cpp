@@ -53,7 +53,9 @@ TEST(BinomrowAgainstMultiplicativeFormula, RowNumbersWrittenOtherwise) {
 // The icon that the form shows is the one drawn in tools/binomrow/icon.svg,
 // the same file that the desktop entry installs.
 TEST(BinomrowIcon, TheWindowShowsTheDrawnIcon) {
-  const auto file = std::filesystem::path(__FILE__).parent_path() / "../../tools/binomrow/icon.svg";
+  // The source folder from the build, not __FILE__, which a build that maps
+  // its file prefixes (-ffile-prefix-map, as distributions build) shortens.
+  const auto file = std::filesystem::path(TOOLBOX_SOURCE_DIR) / "tools/binomrow/icon.svg";
   std::ifstream in(file);
   ASSERT_TRUE(in) << file;
   std::stringstream svg;
