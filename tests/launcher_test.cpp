@@ -187,25 +187,38 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"help", {"--help"}, kEnd, 0, "--version  print the version", ""},
         CommandLineCase{"short_help", {"-h"}, kEnd, 0, kUsage, ""},
         CommandLineCase{"version", {"--version"}, kEnd, 0, kVersionLine.c_str(), ""},
-        CommandLineCase{"version_gives_the_licence", {"--version"}, kEnd, 0, kLicenceLine.c_str(),
-                        ""},
+        CommandLineCase{
+            "version_gives_the_licence", {"--version"}, kEnd, 0, kLicenceLine.c_str(), ""},
         CommandLineCase{"list", {"--list"}, kList, 0, "", ""},
-        CommandLineCase{"unknown_option", {"--verbose"}, kEnd, 2, "", "unknown option: --verbose\n"},
+        CommandLineCase{
+            "unknown_option", {"--verbose"}, kEnd, 2, "", "unknown option: --verbose\n"},
         CommandLineCase{"unknown_option_gets_the_usage", {"-x"}, kEnd, 2, "", kUsage},
         CommandLineCase{"no_operand", {"test"}, kEnd, 2, "", "unexpected argument: test\n"},
-        CommandLineCase{"one_option_only", {"--help", "--version"}, kEnd, 2, "",
-                        "too many arguments"},
+        CommandLineCase{
+            "one_option_only", {"--help", "--version"}, kEnd, 2, "", "too many arguments"},
         // Qt's standard options are Qt's, with one dash or two, and with our own.
-        CommandLineCase{"qt_options", {"-platform", "offscreen", "-style", "Fusion", "-reverse"},
-                        kWindow, 0, "", ""},
-        CommandLineCase{"qt_options_spelt_otherwise", {"--platform", "xcb", "-style=Fusion"},
-                        kWindow, 0, "", ""},
-        CommandLineCase{"qt_option_beside_help", {"-platform", "xcb", "--help"}, kEnd, 0, kUsage,
+        CommandLineCase{"qt_options",
+                        {"-platform", "offscreen", "-style", "Fusion", "-reverse"},
+                        kWindow,
+                        0,
+                        "",
                         ""},
+        CommandLineCase{"qt_options_spelt_otherwise",
+                        {"--platform", "xcb", "-style=Fusion"},
+                        kWindow,
+                        0,
+                        "",
+                        ""},
+        CommandLineCase{
+            "qt_option_beside_help", {"-platform", "xcb", "--help"}, kEnd, 0, kUsage, ""},
         CommandLineCase{"qt_option_beside_list", {"--list", "-display", ":1"}, kList, 0, "", ""},
-        CommandLineCase{"a_qt_value_is_not_an_option", {"-qwindowtitle", "--list"}, kWindow, 0,
-                        "", ""},
-        CommandLineCase{"qt_option_without_its_value", {"-reverse", "-style"}, kEnd, 2, "",
+        CommandLineCase{
+            "a_qt_value_is_not_an_option", {"-qwindowtitle", "--list"}, kWindow, 0, "", ""},
+        CommandLineCase{"qt_option_without_its_value",
+                        {"-reverse", "-style"},
+                        kEnd,
+                        2,
+                        "",
                         "a value must follow -style\n"}),
     [](const testing::TestParamInfo<CommandLineCase>& info) {
       return std::string(info.param.label);
@@ -224,8 +237,8 @@ TEST(CommandLine, ListsEveryProgramWithItsPathOrADash) {
       {"upstep", "the smallest prime above N", "prime tests", "", "", ""}};
   std::ostringstream out;
   PrintProgramList(
-      programs,
-      [](const char* name) { return std::string(name) == "test" ? "/opt/n t/test" : ""; }, out);
+      programs, [](const char* name) { return std::string(name) == "test" ? "/opt/n t/test" : ""; },
+      out);
   EXPECT_EQ(out.str(),
             "test\tprime tests\twhether N is prime\t/opt/n t/test\n"
             "upstep\tprime tests\tthe smallest prime above N\t-\n");
@@ -315,8 +328,8 @@ TEST_P(InstalledLocatorTest, LooksInTheProgramsFolderOnly) {
   ASSERT_TRUE(QDir().mkpath(programs));
   MakeProgram(bin + "/test");
   MakeProgram(programs + "/upstep");
-  const ProgramLocator locator = ProgramLocator::ForLauncherIn(
-      bin, QString("../%1/number-theory-toolbox").arg(GetParam()));
+  const ProgramLocator locator =
+      ProgramLocator::ForLauncherIn(bin, QString("../%1/number-theory-toolbox").arg(GetParam()));
   EXPECT_EQ(QDir(locator.Directory()).canonicalPath(), QDir(programs).canonicalPath());
   EXPECT_EQ(QFileInfo(locator.Find("upstep")).canonicalFilePath(),
             QFileInfo(programs + "/upstep").canonicalFilePath());
