@@ -299,20 +299,23 @@ class LongLine : public testing::Test {
     QCoreApplication::processEvents();
   }
 
-  // Each edit's picture after `change`, with the focus on it (or on neither).
+  // Each edit drawn right after `change`, with the focus on it (or on
+  // neither): the long line first from whatever picture it held before the
+  // change, then again from the picture it takes after.
   void ExpectAlike(const std::function<void(QLineEdit*)>& change, bool focused, const char* what) {
     QImage drawn[3];
     for (int i = 0; i < 2; ++i) {
       QLineEdit* edit = i == 0 ? static_cast<QLineEdit*>(box) : plain;
       if (focused) {
         edit->setFocus(Qt::MouseFocusReason);
+        // A key that changes nothing shows the caret at once, in Qt's edit too.
+        Press(edit, Qt::Key_Shift);
       } else {
         window.setFocus();
       }
-      change(edit);
-      // A key that changes nothing shows the caret at once, in Qt's edit too.
-      if (focused) Press(edit, Qt::Key_Shift);
       QCoreApplication::processEvents();
+      QCoreApplication::processEvents();
+      change(edit);
       drawn[i] = edit->grab().toImage();
       if (i == 0) {
         QCoreApplication::processEvents();

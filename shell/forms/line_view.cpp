@@ -96,6 +96,8 @@ LineView::Look LineView::CurrentLook() const {
 
 bool LineView::event(QEvent* event) {
   if (ownCaret_ && !LeavesLook(event)) ++changes_;
+  // As Qt's own caret does, the caret shows at once when a key is let go.
+  if (ownCaret_ && focused_ && event->type() == QEvent::KeyRelease) RestartBlink();
   return QLineEdit::event(event);
 }
 
