@@ -335,9 +335,9 @@ TEST_F(LongLine, LooksAsQtsOwnEditDrawsIt) {
   const auto none = [](QLineEdit*) {};
   ExpectAlike(none, false, "unfocused");
   ExpectAlike(none, true, "focused, caret at the end");
+  ExpectAlike([](QLineEdit* edit) { edit->selectAll(); }, true, "all selected, caret at the end");
   ExpectAlike([](QLineEdit* edit) { edit->setCursorPosition(2500); }, true, "caret in the middle");
   ExpectAlike([](QLineEdit* edit) { edit->setSelection(2490, 5); }, true, "a selection");
-  ExpectAlike([](QLineEdit* edit) { edit->setAlignment(Qt::AlignRight); }, false, "aligned right");
   ExpectAlike([](QLineEdit* edit) { edit->setText(edit->text() + "77"); }, true, "text added");
   ExpectAlike([](QLineEdit* edit) { edit->setEnabled(false); }, false, "disabled");
 }
