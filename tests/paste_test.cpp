@@ -232,6 +232,18 @@ TEST(Paste, ExpremAnswersAPastedAAsATypedOne) {
   EXPECT_FALSE(exprem.ended);
 }
 
+// Text of characters wider than a byte, or written as two surrogates, is
+// cut between characters.
+TEST(Paste, KeepsWholeCharacters) {
+  Program exprem("exprem");
+  QWidget* a = exprem.Widget("Text1");
+  Bring(a, Way::kKeys, QString(40000, QChar(0x20AC)));
+  EXPECT_TRUE(Holds(LineText(a), QString(kLineBound, QChar(0x20AC))));
+  const QString face = QString::fromUcs4(U"\U0001F600");
+  Bring(a, Way::kKeys, face.repeated(20000));
+  EXPECT_TRUE(Holds(LineText(a), face.repeated(kLineBound / 2)));
+}
+
 TEST(Typing, StopsAtTheBoundOfAOneLineBox) {
   Program exprem("exprem");
   QWidget* a = exprem.Widget("Text1");
