@@ -34,7 +34,10 @@ QString TextStart(const QMimeData* data, qsizetype length, bool firstLine) {
   // need no decoding but for the start kept.
   const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
   const QByteArray bytes = data->data(data->hasFormat(utf8) ? utf8 : QStringLiteral("text/plain"));
-  if (bytes.isEmpty()) return Start(data->text(), length, firstLine);
+  // Data that is not text but stands for it (a list of addresses) is read
+  // as Qt reads it.
+  if (bytes.isEmpty() && !data->hasFormat(QStringLiteral("text/plain")))
+    return Start(data->text(), length, firstLine);
   // A character of the text takes at most 3 bytes (a pair of surrogates, 4
   // for 2), so these bytes hold all that is kept and a little more; a line
   // break is a byte of its own in UTF-8.
