@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QPainter>
@@ -20,13 +19,14 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <climits>
 #include <stdexcept>
 
 #include "forms/accessibility.h"
 #include "forms/appearance.h"
 #include "forms/application.h"
+#include "forms/area_box.h"
 #include "forms/caption_label.h"
+#include "forms/line_box.h"
 #include "forms/list_copy.h"
 #include "forms/list_model.h"
 #include "forms/list_view.h"
@@ -269,7 +269,7 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
     }
     case ObjectType::kTextBox: {
       if (object.multiLine) {
-        auto* edit = new QTextEdit(parent);
+        auto* edit = new AreaBox(parent);
         edit->setAcceptRichText(false);
         edit->setTabChangesFocus(true);
         // With a horizontal scroll bar lines never wrap; they are laid out
@@ -287,9 +287,7 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
                                                                : Qt::ScrollBarAlwaysOff);
         widget = edit;
       } else {
-        auto* edit = new QLineEdit(parent);
-        edit->setMaxLength(INT_MAX);
-        widget = edit;
+        widget = new LineBox(parent);
       }
       SetColours(widget, QPalette::Base, QPalette::Text, object.backColor, object.foreColor);
       form_->Add(std::make_unique<toolbox::TextBox>(object.name, widget, object.multiLine));
