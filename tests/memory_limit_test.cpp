@@ -1,9 +1,14 @@
-// zeph's ten-million-line answer under an address-space limit: RUN, the view's
-// layout and paint, Ctrl+A Ctrl+C and a paste of every line, the dump, CLEAR
-// and RUN again. Whatever the limit, the program never crashes or aborts: a
-// failed allocation anywhere empties the lists and says NOT ENOUGH MEMORY,
-// and the program goes on. Each limit runs in a fresh process of this test
-// (`--child MiB`), which reports what it saw, one fact a line.
+// The programs under an address-space limit, each run in a fresh process of
+// this test (`--child ...`) that reports what it saw, one fact a line.
+// Whatever the limit, a program never crashes or aborts: a failed allocation
+// anywhere (a click's handler, a list's layout or paint, a copy, a paste)
+// empties the lists and says NOT ENOUGH MEMORY, and the program goes on.
+//   - zeph's ten-million-line answer: RUN, the view's layout and paint,
+//     Ctrl+A Ctrl+C and a paste of every line, the dump, CLEAR and RUN again;
+//   - every tool that fills a list, with its heaviest inputs (bench/cases)
+//     clicked round after round while its lists grow, each list drawn,
+//     moved to its end, copied and pasted;
+//   - a second failure in one process, answered as the first was.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -36,7 +41,7 @@ namespace {
 
 using namespace toolbox;
 
-constexpr std::size_t kLines = 9999999;  // A = B = 1, C = 10000000
+constexpr std::size_t kLines = 9999999;  // zeph's A = B = 1, C = 10000000
 
 // Runs in the event loop, as a user's key or another program's paste would.
 void InEvent(const std::function<void()>& work) {
@@ -54,17 +59,36 @@ void Press(QWidget* view, int key, Qt::KeyboardModifiers modifiers) {
   });
 }
 
-int Child(int argc, char** argv, long mebibytes) {
+// Every line selected and copied, then the clipboard read as a paste reads it.
+void CopyAndPaste(ListBox& list) {
+  list.Widget()->setFocus(Qt::OtherFocusReason);
+  Press(list.Widget(), Qt::Key_A, Qt::ControlModifier);
+  Press(list.Widget(), Qt::Key_C, Qt::ControlModifier);
+  InEvent([] {
+    const QString text = QApplication::clipboard()->text();
+    std::cout << "pasted " << text.count(u'\n')
+              << (text.endsWith(u" x =  9999999     y =  1\n") ? " ending in the last line" : "")
+              << '\n';
+  });
+}
+
+// Also writes each fact as it comes, so that a report tells how far a child
+// got before it was killed.
+bool Limit(long mebibytes) {
+  std::cout << std::unitbuf;
   const rlim_t bytes = static_cast<rlim_t>(mebibytes) << 20;
   const rlimit limit{bytes, bytes};
-  if (setrlimit(RLIMIT_AS, &limit) != 0) return 3;
-  HeadlessApplication app(argc, argv);
-  const CatalogueEntry* zeph = nullptr;
-  for (const CatalogueEntry& entry : Catalogue())
-    if (std::string(entry.name) == "zeph") zeph = &entry;
-  if (zeph == nullptr || zeph->definition == nullptr) return 4;
+  return setrlimit(RLIMIT_AS, &limit) == 0;
+}
 
-  FormHost host(*zeph->definition,
+// zeph's longest answer through every step a user can take with it.
+int ZephChild(int argc, char** argv, long mebibytes) {
+  if (!Limit(mebibytes)) return 3;
+  HeadlessApplication app(argc, argv);
+  const ToolDefinition* zeph = FindTool("zeph");
+  if (zeph == nullptr) return 4;
+
+  FormHost host(*zeph,
                 {.message = [](const std::string& text,
                                const std::string&) { std::cout << "message " << text << '\n'; },
                  .end = [] { std::cout << "ended\n"; }});
@@ -81,15 +105,7 @@ int Child(int argc, char** argv, long mebibytes) {
 
   list.Widget()->setFocus(Qt::OtherFocusReason);
   Press(list.Widget(), Qt::Key_End, Qt::NoModifier);
-  Press(list.Widget(), Qt::Key_A, Qt::ControlModifier);
-  Press(list.Widget(), Qt::Key_C, Qt::ControlModifier);
-  lines("copy");
-  InEvent([] {
-    const QString text = QApplication::clipboard()->text();
-    std::cout << "pasted " << text.count(u'\n')
-              << (text.endsWith(u" x =  9999999     y =  1\n") ? " ending in the last line" : "")
-              << '\n';
-  });
+  CopyAndPaste(list);
   lines("paste");
 
   std::ofstream nowhere("/dev/null");
@@ -109,23 +125,156 @@ int Child(int argc, char** argv, long mebibytes) {
   return 0;
 }
 
+// A second failure in the same process: zeph's ten million lines shown, then
+// a paste of them that cannot be held; twice.
+int TwiceChild(int argc, char** argv, long mebibytes) {
+  if (!Limit(mebibytes)) return 3;
+  HeadlessApplication app(argc, argv);
+  const ToolDefinition* zeph = FindTool("zeph");
+  if (zeph == nullptr) return 4;
+  FormHost host(*zeph,
+                {.message = [](const std::string& text,
+                               const std::string&) { std::cout << "message " << text << '\n'; },
+                 .end = [] { std::cout << "ended\n"; }});
+  auto& list = host.TheForm().Get<ListBox>("List1");
+  host.Type("Text1", "1");
+  host.Type("Text2", "1");
+  host.Type("Text3", "10000000");
+  for (const char* time : {"first", "second"}) {
+    host.Click("Command1");
+    list.Widget()->repaint();
+    std::cout << "lines after the " << time << " RUN " << list.ListCount() << '\n';
+    CopyAndPaste(list);
+    QCoreApplication::processEvents();
+    std::cout << "lines after the " << time << " paste " << list.ListCount() << '\n';
+  }
+  std::cout << "done\n";
+  return 0;
+}
+
+// The driver commands of the rows of a tool's bench/cases file that a form
+// takes as they stand: what is typed and clicked. What the rows do on a
+// list, every round here does on every list.
+std::vector<std::string> HeaviestInputs(const std::string& tool) {
+  std::vector<std::string> commands;
+  std::ifstream in(std::string(BENCH_CASES_DIR) + "/" + tool + ".bench");
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with("type ") || line.starts_with("click ")) commands.push_back(line);
+  return commands;
+}
+
+std::vector<std::string> ListsOf(const ToolDefinition& tool) {
+  std::vector<std::string> lists;
+  for (const ObjectDescription& object : tool.form.objects)
+    if (object.type == ObjectType::kListBox) lists.push_back(object.name);
+  return lists;
+}
+
+// Rounds of a tool's heaviest inputs, each list drawn after every click and
+// moved to its end after every round; the lists copied and pasted after the
+// first round and the last. The rounds go on while the lists grow (as where
+// each RUN appends its lines), at most as many as a user clicking RUN 700
+// times, and stop after the third failure. Then each list in turn is given
+// lines too long to be made under the limit, which fails as its view lays it
+// out and draws it; and the inputs once more.
+constexpr int kMostRounds = 700;
+constexpr int kEnoughFailures = 3;
+
+int ToolChild(int argc, char** argv, const std::string& name, long mebibytes) {
+  if (!Limit(mebibytes)) return 3;
+  HeadlessApplication app(argc, argv);
+  const ToolDefinition* tool = FindTool(name);
+  if (tool == nullptr) return 4;
+  const std::vector<std::string> inputs = HeaviestInputs(name);
+  if (inputs.empty()) return 5;
+  std::vector<ListBox*> lists;
+  const auto shown = [&] {
+    std::size_t lines = 0;
+    for (const ListBox* list : lists) lines += list->ListCount();
+    return lines;
+  };
+  int failures = 0;
+  FormHost host(*tool, {.message =
+                            [&](const std::string& text, const std::string&) {
+                              std::cout << "message " << text << " leaving " << shown()
+                                        << " lines\n";
+                              if (text == "NOT ENOUGH MEMORY") ++failures;
+                            },
+                        .end = [] { std::cout << "ended\n"; }});
+  for (const std::string& list : ListsOf(*tool))
+    lists.push_back(&host.TheForm().Get<ListBox>(list));
+  const auto drawAll = [&] {
+    for (ListBox* list : lists) list->Widget()->repaint();
+    QCoreApplication::processEvents();
+  };
+  const auto enterInputs = [&] {
+    for (const std::string& command : inputs) {
+      const std::size_t space = command.find(' '), next = command.find(' ', space + 1);
+      const std::string control = command.substr(space + 1, next - space - 1);
+      if (command.starts_with("type ")) {
+        host.Type(control, next == std::string::npos ? "" : command.substr(next + 1));
+      } else {
+        host.Click(control);
+        drawAll();
+      }
+    }
+    for (ListBox* list : lists) Press(list->Widget(), Qt::Key_End, Qt::NoModifier);
+    drawAll();
+    return shown();
+  };
+  const auto copyAll = [&] {
+    for (ListBox* list : lists) CopyAndPaste(*list);
+    std::ofstream nowhere("/dev/null");
+    host.Dump(nowhere);
+  };
+
+  std::size_t before = 0;
+  for (int round = 1; round <= kMostRounds && failures < kEnoughFailures; ++round) {
+    const int failuresBefore = failures;
+    const std::size_t lines = enterInputs();
+    const bool last = round == kMostRounds || (lines <= before && failures == failuresBefore);
+    std::cout << "round " << round << " lines " << lines << '\n';
+    if (round == 1 || last) copyAll();
+    if (last) break;
+    before = lines;
+  }
+
+  const std::size_t tooLong = static_cast<std::size_t>(mebibytes) << 20;
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    const int failuresBefore = failures;
+    lists[i]->AddItems(1000,
+                       [tooLong](std::size_t, std::string& line) { line.assign(tooLong, '9'); });
+    Press(lists[i]->Widget(), Qt::Key_End, Qt::NoModifier);
+    drawAll();
+    drawAll();
+    std::cout << "lines too long in " << ListsOf(*tool)[i] << ": " << failures - failuresBefore
+              << " failures said\n";
+  }
+  std::cout << "lines after the inputs again " << enterInputs() << '\n';
+  std::cout << "done\n";
+  return 0;
+}
+
 struct Outcome {
   int status = -1;  // the exit status; -1 for a signal
   std::string report;
 };
 
-Outcome RunChild(const char* self, long mebibytes) {
-  const std::string out = testing::TempDir() + "memory_limit_" + std::to_string(mebibytes);
+const char* self_path = nullptr;
+
+Outcome RunChild(const std::vector<std::string>& words) {
+  std::string out = testing::TempDir() + "memory_limit";
+  for (const std::string& word : words) out += "_" + word;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const std::string size = std::to_string(mebibytes);
-  std::vector<char*> args = {const_cast<char*>(self), const_cast<char*>("--child"),
-                             const_cast<char*>(size.c_str()), nullptr};
+  std::vector<char*> args = {const_cast<char*>(self_path), const_cast<char*>("--child")};
+  for (const std::string& word : words) args.push_back(const_cast<char*>(word.c_str()));
+  args.push_back(nullptr);
   pid_t pid = 0;
   Outcome outcome;
-  if (posix_spawn(&pid, self, &actions, nullptr, args.data(), environ) != 0) return outcome;
+  if (posix_spawn(&pid, self_path, &actions, nullptr, args.data(), environ) != 0) return outcome;
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   waitpid(pid, &status, 0);
@@ -136,23 +285,30 @@ Outcome RunChild(const char* self, long mebibytes) {
   return outcome;
 }
 
-const char* self_path = nullptr;
+// The report's lines that start with `start`.
+std::vector<std::string> LinesStarting(const std::string& report, const std::string& start) {
+  std::vector<std::string> found;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with(start)) found.push_back(line);
+  return found;
+}
+
+// What every run must show: it ran to its end, never ended the program, and
+// said nothing but NOT ENOUGH MEMORY.
+void ExpectWentOn(const Outcome& outcome) {
+  ASSERT_EQ(outcome.status, 0) << outcome.report;
+  EXPECT_EQ(LinesStarting(outcome.report, "done").size(), 1u) << outcome.report;
+  EXPECT_TRUE(LinesStarting(outcome.report, "ended").empty()) << outcome.report;
+  for (const std::string& message : LinesStarting(outcome.report, "message "))
+    EXPECT_TRUE(message.starts_with("message NOT ENOUGH MEMORY")) << outcome.report;
+}
 
 class MemoryLimit : public testing::TestWithParam<long> {};
 
 TEST_P(MemoryLimit, TheProgramGoesOnAndEveryFailureIsSaid) {
-  const Outcome outcome = RunChild(self_path, GetParam());
-  ASSERT_EQ(outcome.status, 0) << outcome.report;
-  std::istringstream report(outcome.report);
-  bool done = false;
-  for (std::string line; std::getline(report, line);) {
-    if (line.starts_with("message ")) {
-      EXPECT_EQ(line, "message NOT ENOUGH MEMORY");
-    }
-    EXPECT_NE(line, "ended");
-    if (line == "done") done = true;
-  }
-  EXPECT_TRUE(done) << outcome.report;
+  const Outcome outcome = RunChild({"zeph", std::to_string(GetParam())});
+  ExpectWentOn(outcome);
   // What CLEAR and RUN give after whatever failed: the whole answer again.
   EXPECT_NE(outcome.report.find("lines after CLEAR 0\n"), std::string::npos) << outcome.report;
   EXPECT_NE(outcome.report.find("lines after RUN again " + std::to_string(kLines) + "\n"),
@@ -163,7 +319,7 @@ TEST_P(MemoryLimit, TheProgramGoesOnAndEveryFailureIsSaid) {
 // With room for the pasted text, nothing fails: every line is pasted, the
 // last one last, and the list keeps its lines.
 TEST(MemoryLimit, WithRoomEveryLineIsPasted) {
-  const Outcome outcome = RunChild(self_path, 1536);
+  const Outcome outcome = RunChild({"zeph", "1536"});
   ASSERT_EQ(outcome.status, 0) << outcome.report;
   EXPECT_EQ(outcome.report.find("message "), std::string::npos) << outcome.report;
   EXPECT_NE(outcome.report.find("pasted " + std::to_string(kLines) + " ending in the last line\n"),
@@ -181,10 +337,77 @@ INSTANTIATE_TEST_SUITE_P(Limits, MemoryLimit, testing::Values(200, 300, 450, 700
                            return std::to_string(info.param) + "MiB";
                          });
 
+// Fill, fail, fill, fail: each failure is said, and each leaves the list
+// empty; the fill between them shows every line again.
+TEST(MemoryLimit, ASecondFailureIsSaidAsTheFirstWas) {
+  const Outcome outcome = RunChild({"twice", "300"});
+  ExpectWentOn(outcome);
+  EXPECT_EQ(LinesStarting(outcome.report, "message NOT ENOUGH MEMORY").size(), 2u)
+      << outcome.report;
+  for (const char* time : {"first", "second"}) {
+    EXPECT_NE(outcome.report.find("lines after the " + std::string(time) + " RUN " +
+                                  std::to_string(kLines) + "\n"),
+              std::string::npos)
+        << outcome.report;
+    EXPECT_NE(outcome.report.find("lines after the " + std::string(time) + " paste 0\n"),
+              std::string::npos)
+        << outcome.report;
+  }
+}
+
+// Every tool whose form holds a list, at each limit.
+struct ListTool {
+  std::string tool;
+  long mebibytes;
+};
+
+std::vector<ListTool> ListTools() {
+  std::vector<ListTool> runs;
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.definition == nullptr || ListsOf(*entry.definition).empty()) continue;
+    for (long mebibytes : {150, 300, 700}) runs.push_back({entry.name, mebibytes});
+  }
+  return runs;
+}
+
+class ListsUnderALimit : public testing::TestWithParam<ListTool> {};
+
+// Each failure is said once the lists are emptied, one in the layout and
+// paint of each list among them; then the inputs give what they gave at
+// first.
+TEST_P(ListsUnderALimit, EveryFailureEmptiesTheListsAndIsSaid) {
+  const Outcome outcome = RunChild({"tool", GetParam().tool, std::to_string(GetParam().mebibytes)});
+  ExpectWentOn(outcome);
+  for (const std::string& message : LinesStarting(outcome.report, "message "))
+    EXPECT_EQ(message, "message NOT ENOUGH MEMORY leaving 0 lines") << outcome.report;
+  const std::vector<std::string> tooLong = LinesStarting(outcome.report, "lines too long in ");
+  EXPECT_EQ(tooLong.size(), ListsOf(*FindTool(GetParam().tool)).size()) << outcome.report;
+  for (const std::string& line : tooLong)
+    EXPECT_TRUE(line.ends_with(": 1 failures said")) << outcome.report;
+  const std::vector<std::string> first = LinesStarting(outcome.report, "round 1 lines ");
+  ASSERT_EQ(first.size(), 1u) << outcome.report;
+  EXPECT_NE(outcome.report.find("lines after the inputs again " +
+                                first[0].substr(std::string("round 1 lines ").size()) + "\n"),
+            std::string::npos)
+      << outcome.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ListsUnderALimit, testing::ValuesIn(ListTools()),
+                         [](const testing::TestParamInfo<ListTool>& info) {
+                           return info.param.tool + "_" + std::to_string(info.param.mebibytes) +
+                                  "MiB";
+                         });
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--child") return Child(argc, argv, std::stol(argv[2]));
+  if (argc >= 4 && std::string(argv[1]) == "--child") {
+    const std::string what = argv[2];
+    if (what == "zeph") return ZephChild(argc, argv, std::stol(argv[3]));
+    if (what == "twice") return TwiceChild(argc, argv, std::stol(argv[3]));
+    if (what == "tool" && argc == 5) return ToolChild(argc, argv, argv[3], std::stol(argv[4]));
+    return 2;
+  }
   // The children run this test's own file, named as it was when it started.
   static std::string self = [] {
     char path[4096];
