@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -29,6 +31,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -175,10 +178,13 @@ std::vector<std::string> ListsOf(const ToolDefinition& tool) {
 // first round and the last. The rounds go on while the lists grow (as where
 // each RUN appends its lines), at most as many as a user clicking RUN 700
 // times, and stop after the third failure. Then each list in turn is given
-// lines too long to be made under the limit, which fails as its view lays it
-// out and draws it; and the inputs once more.
+// a hundred million lines made as they are shown, more than its view could
+// hold a place for each of within any of the limits, and drawn at their end;
+// then lines too long to be made under the limit, which fails as the view
+// lays them out and draws them; and the inputs once more.
 constexpr int kMostRounds = 700;
 constexpr int kEnoughFailures = 3;
+constexpr std::size_t kManyLines = 100000000;
 
 int ToolChild(int argc, char** argv, const std::string& name, long mebibytes) {
   if (!Limit(mebibytes)) return 3;
@@ -239,6 +245,16 @@ int ToolChild(int argc, char** argv, const std::string& name, long mebibytes) {
     before = lines;
   }
 
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    const int failuresBefore = failures;
+    const std::size_t before = lists[i]->ListCount();
+    lists[i]->AddItems(kManyLines,
+                       [](std::size_t row, std::string& line) { line = std::to_string(row); });
+    Press(lists[i]->Widget(), Qt::Key_End, Qt::NoModifier);
+    drawAll();
+    std::cout << "many lines in " << ListsOf(*tool)[i] << ": " << lists[i]->ListCount() - before
+              << " shown, " << failures - failuresBefore << " failures\n";
+  }
   const std::size_t tooLong = static_cast<std::size_t>(mebibytes) << 20;
   for (std::size_t i = 0; i < lists.size(); ++i) {
     const int failuresBefore = failures;
@@ -276,11 +292,24 @@ Outcome RunChild(const std::vector<std::string>& words) {
   Outcome outcome;
   if (posix_spawn(&pid, self_path, &actions, nullptr, args.data(), environ) != 0) return outcome;
   posix_spawn_file_actions_destroy(&actions);
+  // A child that hangs (a paint waiting for a thread that never started) is
+  // stopped and reported, well within the test's own time.
   int status = 0;
-  waitpid(pid, &status, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(100);
+  bool hung = false;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      hung = true;
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
   std::ifstream report(out);
   outcome.report.assign(std::istreambuf_iterator<char>(report), {});
+  if (hung) outcome.report += "hung, stopped after 100 s\n";
   if (WIFSIGNALED(status)) outcome.report += "killed by signal " + std::to_string(WTERMSIG(status));
   return outcome;
 }
@@ -373,13 +402,18 @@ std::vector<ListTool> ListTools() {
 class ListsUnderALimit : public testing::TestWithParam<ListTool> {};
 
 // Each failure is said once the lists are emptied, one in the layout and
-// paint of each list among them; then the inputs give what they gave at
-// first.
+// paint of each list among them; a hundred million lines are shown without
+// one; then the inputs give what they gave at first.
 TEST_P(ListsUnderALimit, EveryFailureEmptiesTheListsAndIsSaid) {
   const Outcome outcome = RunChild({"tool", GetParam().tool, std::to_string(GetParam().mebibytes)});
   ExpectWentOn(outcome);
   for (const std::string& message : LinesStarting(outcome.report, "message "))
     EXPECT_EQ(message, "message NOT ENOUGH MEMORY leaving 0 lines") << outcome.report;
+  const std::vector<std::string> many = LinesStarting(outcome.report, "many lines in ");
+  EXPECT_EQ(many.size(), ListsOf(*FindTool(GetParam().tool)).size()) << outcome.report;
+  for (const std::string& line : many)
+    EXPECT_TRUE(line.ends_with(": " + std::to_string(kManyLines) + " shown, 0 failures"))
+        << outcome.report;
   const std::vector<std::string> tooLong = LinesStarting(outcome.report, "lines too long in ");
   EXPECT_EQ(tooLong.size(), ListsOf(*FindTool(GetParam().tool)).size()) << outcome.report;
   for (const std::string& line : tooLong)

@@ -4,7 +4,6 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include <algorithm>
 #include <exception>
 #include <new>
 
@@ -17,9 +16,6 @@ namespace toolbox::detail {
 namespace {
 
 constexpr const char* kOutOfMemory = "NOT ENOUGH MEMORY";
-
-// As many threads as one of Qt's fills splits its spans over.
-constexpr int kPaintingThreads = 4;
 
 // A recovery is waiting for the event loop; or could not even be asked for,
 // for want of the little memory that asking takes.
@@ -57,13 +53,14 @@ BeforeQt::BeforeQt() {
 }
 
 // Qt splits a wide fill across its painting pool and waits for the pool to
-// finish it. A thread started for it under a memory limit could fail to
-// start, and the paint would wait for ever: the pool starts no more threads
-// than one fill uses, and keeps them.
+// finish it. A thread started for it once memory is short could fail to
+// start, and the paint would wait for ever: the pool has one thread, started
+// now and kept, which works through a fill's parts in turn.
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
   QThreadPool* pool = QThreadPool::globalInstance();
-  pool->setMaxThreadCount(std::min(kPaintingThreads, pool->maxThreadCount()));
+  pool->setMaxThreadCount(1);
   pool->setExpiryTimeout(-1);
+  StartPaintingThreads();
   ahead_->Ready();
 }
 

@@ -24,7 +24,8 @@ class BeforeQt {
 // click handler: the lists are emptied, which gives back what they held, the
 // user is told, and the program goes on. Another runtime error that escapes
 // an event is reported and ends the program, as one from a handler does.
-// Qt's painting pool keeps the threads it starts (see the constructor).
+// Qt's painting pool keeps one thread, started with the application (see the
+// constructor).
 class GuardedApplication : private BeforeQt, public QApplication {
  public:
   GuardedApplication(int& argc, char** argv);
