@@ -84,6 +84,20 @@ bool Limit(long mebibytes) {
   return setrlimit(RLIMIT_AS, &limit) == 0;
 }
 
+// Messages and the end of the program, as lines of the report.
+FormHost::Events Reported() {
+  return {.message = [](const std::string& text,
+                        const std::string&) { std::cout << "message " << text << '\n'; },
+          .end = [] { std::cout << "ended\n"; }};
+}
+
+// zeph's inputs for its longest answer, kLines lines.
+void TypeTheLongest(FormHost& host) {
+  host.Type("Text1", "1");
+  host.Type("Text2", "1");
+  host.Type("Text3", "10000000");
+}
+
 // zeph's longest answer through every step a user can take with it.
 int ZephChild(int argc, char** argv, long mebibytes) {
   if (!Limit(mebibytes)) return 3;
@@ -91,17 +105,12 @@ int ZephChild(int argc, char** argv, long mebibytes) {
   const ToolDefinition* zeph = FindTool("zeph");
   if (zeph == nullptr) return 4;
 
-  FormHost host(*zeph,
-                {.message = [](const std::string& text,
-                               const std::string&) { std::cout << "message " << text << '\n'; },
-                 .end = [] { std::cout << "ended\n"; }});
+  FormHost host(*zeph, Reported());
   auto& list = host.TheForm().Get<ListBox>("List1");
   const auto lines = [&](const char* after) {
     std::cout << "lines after " << after << ' ' << list.ListCount() << '\n';
   };
-  host.Type("Text1", "1");
-  host.Type("Text2", "1");
-  host.Type("Text3", "10000000");
+  TypeTheLongest(host);
   host.Click("Command1");
   list.Widget()->repaint();
   lines("RUN");
@@ -117,9 +126,7 @@ int ZephChild(int argc, char** argv, long mebibytes) {
 
   host.Click("Command2");
   lines("CLEAR");
-  host.Type("Text1", "1");
-  host.Type("Text2", "1");
-  host.Type("Text3", "10000000");
+  TypeTheLongest(host);
   host.Click("Command1");
   list.Widget()->repaint();
   QCoreApplication::processEvents();
@@ -135,14 +142,9 @@ int TwiceChild(int argc, char** argv, long mebibytes) {
   HeadlessApplication app(argc, argv);
   const ToolDefinition* zeph = FindTool("zeph");
   if (zeph == nullptr) return 4;
-  FormHost host(*zeph,
-                {.message = [](const std::string& text,
-                               const std::string&) { std::cout << "message " << text << '\n'; },
-                 .end = [] { std::cout << "ended\n"; }});
+  FormHost host(*zeph, Reported());
   auto& list = host.TheForm().Get<ListBox>("List1");
-  host.Type("Text1", "1");
-  host.Type("Text2", "1");
-  host.Type("Text3", "10000000");
+  TypeTheLongest(host);
   for (const char* time : {"first", "second"}) {
     host.Click("Command1");
     list.Widget()->repaint();
@@ -173,18 +175,118 @@ std::vector<std::string> ListsOf(const ToolDefinition& tool) {
   return lists;
 }
 
-// Rounds of a tool's heaviest inputs, each list drawn after every click and
-// moved to its end after every round; the lists copied and pasted after the
-// first round and the last. The rounds go on while the lists grow (as where
-// each RUN appends its lines), at most as many as a user clicking RUN 700
-// times, and stop after the third failure. Then each list in turn is given
-// a hundred million lines made as they are shown, more than its view could
-// hold a place for each of within any of the limits, and drawn at their end;
-// then lines too long to be made under the limit, which fails as the view
-// lays them out and draws them; and the inputs once more.
-constexpr int kMostRounds = 700;
-constexpr int kEnoughFailures = 3;
+// More lines than a list's view could hold a place for each of within any
+// of the limits.
 constexpr std::size_t kManyLines = 100000000;
+
+// A tool's form under a limit, worked through its lists: its heaviest
+// inputs, round after round, then lines made to stress each list's view.
+class ListToolRun {
+ public:
+  explicit ListToolRun(const ToolDefinition& tool)
+      : names_(ListsOf(tool)),
+        host_(tool, {.message = [this](const std::string& text, const std::string&) { Said(text); },
+                     .end = [] { std::cout << "ended\n"; }}) {
+    for (const std::string& name : names_) lists_.push_back(&host_.TheForm().Get<ListBox>(name));
+  }
+
+  // Rounds of the inputs, each list drawn after every click and moved to its
+  // end after every round; the lists copied and pasted after the first round
+  // and the last. The rounds go on while the lists grow (as where each RUN
+  // appends its lines), at most as many as a user clicking RUN 700 times,
+  // and stop after the third failure.
+  void Rounds(const std::vector<std::string>& inputs) {
+    constexpr int kMostRounds = 700, kEnoughFailures = 3;
+    std::size_t before = 0;
+    for (int round = 1; round <= kMostRounds && failures_ < kEnoughFailures; ++round) {
+      const int failuresBefore = failures_;
+      const std::size_t lines = Enter(inputs);
+      const bool last = round == kMostRounds || (lines <= before && failures_ == failuresBefore);
+      std::cout << "round " << round << " lines " << lines << '\n';
+      if (round == 1 || last) CopyAll();
+      if (last) return;
+      before = lines;
+    }
+  }
+
+  // Each list in turn given kManyLines lines, made as they are shown, and
+  // drawn at their end.
+  void ManyLines() {
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+      const int failuresBefore = failures_;
+      lists_[i]->Clear();
+      lists_[i]->AddItems(kManyLines,
+                          [](std::size_t row, std::string& line) { line = std::to_string(row); });
+      ShowEnd(*lists_[i]);
+      std::cout << "many lines in " << names_[i] << ": " << lists_[i]->ListCount() << " shown, "
+                << failures_ - failuresBefore << " failures\n";
+    }
+  }
+
+  // Each list in turn given lines too long to be made under the limit, which
+  // fail as its view lays them out and draws them.
+  void LinesTooLong(long mebibytes) {
+    const std::size_t length = static_cast<std::size_t>(mebibytes) << 20;
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+      const int failuresBefore = failures_;
+      lists_[i]->AddItems(1000,
+                          [length](std::size_t, std::string& line) { line.assign(length, '9'); });
+      ShowEnd(*lists_[i]);
+      DrawAll();
+      std::cout << "lines too long in " << names_[i] << ": " << failures_ - failuresBefore
+                << " failures said\n";
+    }
+  }
+
+  // The inputs typed and clicked once; the lines the lists then hold.
+  std::size_t Enter(const std::vector<std::string>& inputs) {
+    for (const std::string& command : inputs) {
+      const std::size_t space = command.find(' '), next = command.find(' ', space + 1);
+      const std::string control = command.substr(space + 1, next - space - 1);
+      if (command.starts_with("type ")) {
+        host_.Type(control, next == std::string::npos ? "" : command.substr(next + 1));
+      } else {
+        host_.Click(control);
+        DrawAll();
+      }
+    }
+    for (ListBox* list : lists_) ShowEnd(*list);
+    return Shown();
+  }
+
+ private:
+  void Said(const std::string& text) {
+    std::cout << "message " << text << " leaving " << Shown() << " lines\n";
+    if (text == "NOT ENOUGH MEMORY") ++failures_;
+  }
+
+  std::size_t Shown() const {
+    std::size_t lines = 0;
+    for (const ListBox* list : lists_) lines += list->ListCount();
+    return lines;
+  }
+
+  void DrawAll() {
+    for (ListBox* list : lists_) list->Widget()->repaint();
+    QCoreApplication::processEvents();
+  }
+
+  void ShowEnd(ListBox& list) {
+    Press(list.Widget(), Qt::Key_End, Qt::NoModifier);
+    DrawAll();
+  }
+
+  void CopyAll() {
+    for (ListBox* list : lists_) CopyAndPaste(*list);
+    std::ofstream nowhere("/dev/null");
+    host_.Dump(nowhere);
+  }
+
+  std::vector<std::string> names_;
+  FormHost host_;
+  std::vector<ListBox*> lists_;
+  int failures_ = 0;
+};
 
 int ToolChild(int argc, char** argv, const std::string& name, long mebibytes) {
   if (!Limit(mebibytes)) return 3;
@@ -193,80 +295,11 @@ int ToolChild(int argc, char** argv, const std::string& name, long mebibytes) {
   if (tool == nullptr) return 4;
   const std::vector<std::string> inputs = HeaviestInputs(name);
   if (inputs.empty()) return 5;
-  std::vector<ListBox*> lists;
-  const auto shown = [&] {
-    std::size_t lines = 0;
-    for (const ListBox* list : lists) lines += list->ListCount();
-    return lines;
-  };
-  int failures = 0;
-  FormHost host(*tool, {.message =
-                            [&](const std::string& text, const std::string&) {
-                              std::cout << "message " << text << " leaving " << shown()
-                                        << " lines\n";
-                              if (text == "NOT ENOUGH MEMORY") ++failures;
-                            },
-                        .end = [] { std::cout << "ended\n"; }});
-  for (const std::string& list : ListsOf(*tool))
-    lists.push_back(&host.TheForm().Get<ListBox>(list));
-  const auto drawAll = [&] {
-    for (ListBox* list : lists) list->Widget()->repaint();
-    QCoreApplication::processEvents();
-  };
-  const auto enterInputs = [&] {
-    for (const std::string& command : inputs) {
-      const std::size_t space = command.find(' '), next = command.find(' ', space + 1);
-      const std::string control = command.substr(space + 1, next - space - 1);
-      if (command.starts_with("type ")) {
-        host.Type(control, next == std::string::npos ? "" : command.substr(next + 1));
-      } else {
-        host.Click(control);
-        drawAll();
-      }
-    }
-    for (ListBox* list : lists) Press(list->Widget(), Qt::Key_End, Qt::NoModifier);
-    drawAll();
-    return shown();
-  };
-  const auto copyAll = [&] {
-    for (ListBox* list : lists) CopyAndPaste(*list);
-    std::ofstream nowhere("/dev/null");
-    host.Dump(nowhere);
-  };
-
-  std::size_t before = 0;
-  for (int round = 1; round <= kMostRounds && failures < kEnoughFailures; ++round) {
-    const int failuresBefore = failures;
-    const std::size_t lines = enterInputs();
-    const bool last = round == kMostRounds || (lines <= before && failures == failuresBefore);
-    std::cout << "round " << round << " lines " << lines << '\n';
-    if (round == 1 || last) copyAll();
-    if (last) break;
-    before = lines;
-  }
-
-  for (std::size_t i = 0; i < lists.size(); ++i) {
-    const int failuresBefore = failures;
-    const std::size_t before = lists[i]->ListCount();
-    lists[i]->AddItems(kManyLines,
-                       [](std::size_t row, std::string& line) { line = std::to_string(row); });
-    Press(lists[i]->Widget(), Qt::Key_End, Qt::NoModifier);
-    drawAll();
-    std::cout << "many lines in " << ListsOf(*tool)[i] << ": " << lists[i]->ListCount() - before
-              << " shown, " << failures - failuresBefore << " failures\n";
-  }
-  const std::size_t tooLong = static_cast<std::size_t>(mebibytes) << 20;
-  for (std::size_t i = 0; i < lists.size(); ++i) {
-    const int failuresBefore = failures;
-    lists[i]->AddItems(1000,
-                       [tooLong](std::size_t, std::string& line) { line.assign(tooLong, '9'); });
-    Press(lists[i]->Widget(), Qt::Key_End, Qt::NoModifier);
-    drawAll();
-    drawAll();
-    std::cout << "lines too long in " << ListsOf(*tool)[i] << ": " << failures - failuresBefore
-              << " failures said\n";
-  }
-  std::cout << "lines after the inputs again " << enterInputs() << '\n';
+  ListToolRun run(*tool);
+  run.Rounds(inputs);
+  run.ManyLines();
+  run.LinesTooLong(mebibytes);
+  std::cout << "lines after the inputs again " << run.Enter(inputs) << '\n';
   std::cout << "done\n";
   return 0;
 }
