@@ -27,6 +27,12 @@ namespace {
 
 using namespace toolbox;
 
+struct KeyPress {
+  const char* name;
+  int key;
+  Qt::KeyboardModifiers modifiers = {};
+};
+
 // What a view shows and holds, in a form two views can be compared by.
 struct Seen {
   QImage pixels;
@@ -186,20 +192,20 @@ TEST_F(ColumnList, FillsColumnsOfEveryHeightAsQtsViewDoes) {
 // From every line of lists whose last column is shorter, every key that
 // moves goes where it goes in Qt's view.
 TEST_F(ColumnList, EveryKeyFromEveryLineGoesWhereQtsViewGoes) {
-  const std::vector<std::pair<const char*, int>> keys = {
-      {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left},
-      {"Right", Qt::Key_Right}, {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
-      {"Home", Qt::Key_Home},   {"End", Qt::Key_End}};
+  const std::vector<KeyPress> keys = {{"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
+                                      {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
+                                      {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+                                      {"Home", Qt::Key_Home},     {"End", Qt::Key_End}};
   for (int lines : {47, 53}) {
     Fill(lines);
     for (int row = 0; row < lines; ++row) {
-      for (const auto& [name, key] : keys) {
+      for (const KeyPress& press : keys) {
         Both([&](QListView* view) {
           view->setCurrentIndex(view->model()->index(row, 0));
-          Key(view, key);
+          Key(view, press.key);
         });
         EXPECT_EQ(view_->currentIndex().row(), reference_->currentIndex().row())
-            << name << " from line " << row << " of " << lines;
+            << press.name << " from line " << row << " of " << lines;
       }
     }
   }
@@ -209,35 +215,30 @@ TEST_F(ColumnList, EveryKeyFromEveryLineGoesWhereQtsViewGoes) {
 // column beside a shorter last one, the first and the last line; what the
 // list shows after each.
 TEST_F(ColumnList, MovesWithTheKeysAsQtsViewDoes) {
-  struct Press {
-    const char* name;
-    int key;
-    Qt::KeyboardModifiers modifiers;
-  };
-  const std::vector<Press> presses = {{"Down", Qt::Key_Down, {}},
-                                      {"Right", Qt::Key_Right, {}},
-                                      {"Right", Qt::Key_Right, {}},
-                                      {"Right", Qt::Key_Right, {}},
-                                      {"Right", Qt::Key_Right, {}},
-                                      {"Left", Qt::Key_Left, {}},
-                                      {"Up", Qt::Key_Up, {}},
-                                      {"PageDown", Qt::Key_PageDown, {}},
-                                      {"PageDown", Qt::Key_PageDown, {}},
-                                      {"PageUp", Qt::Key_PageUp, {}},
-                                      {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier},
-                                      {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier},
-                                      {"End", Qt::Key_End, {}},
-                                      {"Up", Qt::Key_Up, {}},
-                                      {"Left", Qt::Key_Left, {}},
-                                      {"PageUp", Qt::Key_PageUp, {}},
-                                      {"Right", Qt::Key_Right, {}},
-                                      {"Home", Qt::Key_Home, {}},
-                                      {"Left", Qt::Key_Left, {}},
-                                      {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
-                                      {"Down", Qt::Key_Down, {}}};
+  const std::vector<KeyPress> presses = {{"Down", Qt::Key_Down},
+                                         {"Right", Qt::Key_Right},
+                                         {"Right", Qt::Key_Right},
+                                         {"Right", Qt::Key_Right},
+                                         {"Right", Qt::Key_Right},
+                                         {"Left", Qt::Key_Left},
+                                         {"Up", Qt::Key_Up},
+                                         {"PageDown", Qt::Key_PageDown},
+                                         {"PageDown", Qt::Key_PageDown},
+                                         {"PageUp", Qt::Key_PageUp},
+                                         {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier},
+                                         {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier},
+                                         {"End", Qt::Key_End},
+                                         {"Up", Qt::Key_Up},
+                                         {"Left", Qt::Key_Left},
+                                         {"PageUp", Qt::Key_PageUp},
+                                         {"Right", Qt::Key_Right},
+                                         {"Home", Qt::Key_Home},
+                                         {"Left", Qt::Key_Left},
+                                         {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+                                         {"Down", Qt::Key_Down}};
   for (int lines : {47, 53, 4986}) {
     Fill(lines);
-    for (const Press& press : presses) {
+    for (const KeyPress& press : presses) {
       Both([&](QListView* view) { Key(view, press.key, press.modifiers); });
       ExpectSame(std::to_string(lines) + " lines, " + press.name);
     }
