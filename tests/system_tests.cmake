@@ -64,14 +64,18 @@ add_test(NAME starts_show COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/starts_show_t
                                   ${CMAKE_BINARY_DIR} $<TARGET_FILE:close_probe>)
 set_tests_properties(starts_show PROPERTIES TIMEOUT 300 LABELS long SKIP_RETURN_CODE 77)
 
-# zeph's ten million lines under address-space limits, each in a fresh
-# process: no crash, no abort, every failure said. The sanitizers reserve
-# more address space than any limit leaves, so only other builds run it.
+# zeph's ten million lines and every tool that fills a list, under
+# address-space limits, each in a fresh process: no crash, no abort, every
+# failure said, a second one too. The tools' heaviest inputs are their bench
+# rows. The sanitizers reserve more address space than any limit leaves, so
+# only other builds run it.
 if(NOT TOOLBOX_SANITIZE AND "zeph" IN_LIST built_tools)
   add_executable(memory_limit_test memory_limit_test.cpp)
   toolbox_target(memory_limit_test)
   target_link_libraries(memory_limit_test PRIVATE driver catalogue Qt6::Widgets GTest::gtest)
-  gtest_discover_tests(memory_limit_test NO_PRETTY_VALUES
+  target_compile_definitions(memory_limit_test PRIVATE
+    BENCH_CASES_DIR="${PROJECT_SOURCE_DIR}/bench/cases")
+  gtest_discover_tests(memory_limit_test NO_PRETTY_VALUES TEST_PREFIX memory.
                        PROPERTIES TIMEOUT ${TOOLBOX_TEST_TIMEOUT} LABELS long
                                   ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endif()

@@ -1,6 +1,7 @@
 #include "forms/guarded_application.h"
 
 #include <malloc.h>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <exception>
@@ -13,8 +14,15 @@
 namespace toolbox::detail {
 
 namespace {
+
 constexpr const char* kOutOfMemory = "NOT ENOUGH MEMORY";
-}
+
+// A recovery is waiting for the event loop; or could not even be asked for,
+// for want of the little memory that asking takes.
+bool pending = false;
+bool unasked = false;
+
+}  // namespace
 
 void RecoverFromOutOfMemory(bool later) {
   if (!later) {
@@ -24,14 +32,19 @@ void RecoverFromOutOfMemory(bool later) {
   }
   // Once the current event is done, as a list may not change while its view
   // paints or lays out; one recovery for a run of failures (every row of a
-  // paint, say).
-  static bool pending = false;
+  // paint, say). Where asking fails too, the next event asks again, and a
+  // failure after that is still answered.
   if (pending) return;
-  pending = true;
-  QTimer::singleShot(0, [] {
-    pending = false;
-    RecoverFromOutOfMemory(false);
-  });
+  try {
+    QTimer::singleShot(0, [] {
+      pending = false;
+      RecoverFromOutOfMemory(false);
+    });
+    pending = true;
+    unasked = false;
+  } catch (const std::bad_alloc&) {
+    unasked = true;
+  }
 }
 
 BeforeQt::BeforeQt() {
@@ -39,16 +52,30 @@ BeforeQt::BeforeQt() {
   ahead_.emplace();
 }
 
+// Qt splits a wide fill across its painting pool and waits for the pool to
+// finish it. A thread started for it once memory is short could fail to
+// start, and the paint would wait for ever: the pool has one thread, started
+// now and kept, which works through a fill's parts in turn.
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setMaxThreadCount(1);
+  pool->setExpiryTimeout(-1);
+  StartPaintingThreads();
+  ahead_->Ready();
+}
+
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  bool done = false;
   try {
-    return QApplication::notify(receiver, event);
+    done = QApplication::notify(receiver, event);
   } catch (const std::bad_alloc&) {
     RecoverFromOutOfMemory(true);
   } catch (const std::exception& error) {
     ShowMessage(error.what());
     EndProgram();
   }
-  return false;
+  if (unasked) RecoverFromOutOfMemory(true);
+  return done;
 }
 
 }  // namespace toolbox::detail

@@ -24,16 +24,19 @@ class BeforeQt {
 // click handler: the lists are emptied, which gives back what they held, the
 // user is told, and the program goes on. Another runtime error that escapes
 // an event is reported and ends the program, as one from a handler does.
+// Qt's painting pool keeps one thread, started with the application (see the
+// constructor).
 class GuardedApplication : private BeforeQt, public QApplication {
  public:
-  GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) { ahead_->Ready(); }
+  GuardedApplication(int& argc, char** argv);
 
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// What a failed allocation leaves: every list emptied, then the message.
-// `later`: both wait until the current event is done, for a failure inside a
-// paint or a layout, where no list may change and no box may open.
+// What a failed allocation leaves: every list emptied, then the message; for
+// every failure, the first or any later one. `later`: both wait until the
+// current event is done, for a failure inside a paint or a layout, where no
+// list may change and no box may open.
 void RecoverFromOutOfMemory(bool later);
 
 }  // namespace toolbox::detail

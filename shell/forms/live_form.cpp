@@ -26,6 +26,7 @@
 #include "forms/application.h"
 #include "forms/area_box.h"
 #include "forms/caption_label.h"
+#include "forms/column_list_view.h"
 #include "forms/line_box.h"
 #include "forms/list_copy.h"
 #include "forms/list_model.h"
@@ -294,8 +295,9 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
       break;
     }
     case ObjectType::kListBox: {
-      // One column of lines is placed by arithmetic; columns flow as Qt lays them.
-      auto* view = object.columns > 0 ? new QListView(parent) : new RowListView(parent);
+      // Every line is placed by arithmetic, in one column or in several.
+      QListView* view = object.columns > 0 ? static_cast<QListView*>(new ColumnListView(parent))
+                                           : new RowListView(parent);
       auto* model = new ListModel(view);
       view->setModel(model);
       view->setUniformItemSizes(true);
@@ -308,8 +310,6 @@ void LiveForm::BuildObject(const ObjectDescription& object) {
         // Filled column by column; the list scrolls sideways. The columns
         // share the width inside the list's frame.
         const QRect place = Geometry(object);
-        view->setFlow(QListView::TopToBottom);
-        view->setWrapping(true);
         view->setResizeMode(QListView::Adjust);
         const int inner = place.width() - 2 * view->frameWidth();
         view->setGridSize(QSize(inner / object.columns, QFontMetrics(font).height()));
