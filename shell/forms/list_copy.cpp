@@ -64,6 +64,20 @@ void CopiedLines::ForEachLine(Visit visit) const {
   }
 }
 
+QString CopiedLines::TextPrefix(qsizetype length) const {
+  QString text;
+  std::string line;
+  for (const auto& [first, last] : rows_) {
+    for (std::size_t row = first; row <= last && text.size() < length; ++row) {
+      lines_.Read(row, line);
+      text.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+      text.append(u'\n');
+    }
+  }
+  if (text.size() > length) text.truncate(length);
+  return text;
+}
+
 QVariant CopiedLines::retrieveData(const QString& mimeType, QMetaType type) const {
   if (!IsText(mimeType)) return {};
   // Asked for by the clipboard's code, not ours: a failure is answered here.

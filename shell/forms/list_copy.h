@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/clipboard_text.h"
 #include "forms/list_lines.h"
 
 class QListView;
@@ -21,14 +22,16 @@ void AddCopyCommands(QListView* view, const ListModel* model);
 // Copied lines of a list, as plain text. The text is made when a program
 // asks the clipboard for it, from the list's lines as they were at the copy:
 // a copy of ten million lines costs nothing until it is pasted, and then
-// only the one text asked for.
-class CopiedLines : public QMimeData {
+// only the one text asked for. A paste into a box asks only for the start
+// that the box can hold.
+class CopiedLines : public QMimeData, public TextPrefixSource {
  public:
   // `rows`: ranges of row indexes, first and last included, in order.
   CopiedLines(ListLines lines, std::vector<std::pair<std::size_t, std::size_t>> rows);
 
   bool hasFormat(const QString& mimeType) const override;
   QStringList formats() const override;
+  QString TextPrefix(qsizetype length) const override;
 
  protected:
   QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
