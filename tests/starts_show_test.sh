@@ -67,26 +67,48 @@ else
   wanted=()
   for ((i = 0; i < displays_wanted; i++)); do wanted+=(""); done
 fi
-displays=()
-for number in "${wanted[@]}"; do
-  log=$work/xvfb-${#displays[@]}.log
+# One X server with its window manager on display :$1, or on the first free
+# display where $1 is empty; prints the display's number. Fails when either
+# does not start: another run that took the same free display at the same
+# moment wins it, and the caller tries again.
+start_display() {
+  local number=$1 log=$work/xvfb-$attempt.log fifo=$work/display-$attempt
   if [ -n "$number" ]; then
     Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp >"$log" 2>&1 &
     servers+=($!)
   else
     # Xvfb takes the first free display and writes its number once it listens.
-    fifo=$work/display-${#displays[@]}
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >"$log" 2>&1 &
     servers+=($!)
-    read -r -t 20 number <"$fifo" || { echo "Xvfb did not start:" >&2; cat "$log" >&2; exit 1; }
+    read -r -t 20 number <"$fifo" || { echo "Xvfb did not start:" >&2; cat "$log" >&2; return 1; }
   fi
-  wait_for answers "$number" || { echo "Xvfb :$number did not start:" >&2; cat "$log" >&2; exit 1; }
-  DISPLAY=:$number openbox --sm-disable >"$work/openbox-$number.log" 2>&1 &
+  wait_for answers "$number" || { echo "Xvfb :$number did not start:" >&2; cat "$log" >&2; return 1; }
+  DISPLAY=:$number openbox --sm-disable >"$work/openbox-$attempt.log" 2>&1 &
   servers+=($!)
   wait_for managed "$number" ||
-    { echo "openbox did not start on :$number:" >&2; cat "$work/openbox-$number.log" >&2; exit 1; }
-  displays+=("$number")
+    { echo "openbox did not start on :$number:" >&2; cat "$work/openbox-$attempt.log" >&2; return 1; }
+  started=$number
+}
+
+# The X servers, each with its window manager.
+if [ -n "${TOOLBOX_TEST_DISPLAYS:-}" ]; then
+  read -r -a wanted <<<"$TOOLBOX_TEST_DISPLAYS"
+else
+  wanted=()
+  for ((i = 0; i < displays_wanted; i++)); do wanted+=(""); done
+fi
+displays=()
+attempt=0
+for number in "${wanted[@]}"; do
+  for try in 1 2 3; do
+    attempt=$((attempt + 1))
+    started=
+    start_display "$number" && break
+    [ "$try" = 3 ] && exit 1
+    echo "trying again on another display" >&2
+  done
+  displays+=("$started")
 done
 
 # The load: a busy loop on every processor, a little below the programs'
