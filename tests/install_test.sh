@@ -133,12 +133,17 @@ unexpected=$(cd "$root" && find . -type f | sed 's|^\./||' | grep -vE \
 'share/applications/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.desktop|share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.(svg|png)|share/metainfo/org\.numbertheorytoolbox\.toolbox\.metainfo\.xml|share/man/man1/number-theory-toolbox\.1\.gz|share/doc/number-theory-toolbox/(copyright|changelog\.gz))$' ||
   true)
 [ -z "$unexpected" ] || fail "installed besides: $unexpected"
+# Whether NAME is one of the built programs. (Not a pipe into grep -q: grep
+# ends at the first match, and under pipefail the writer's broken pipe then
+# fails the test now and then.)
+built() { [[ " ${programs[*]} " == *" $1 "* ]]; }
+
 # The programs' own folder holds the built programs alone: no tool of the
 # build (formdriver, sweep, the tests), and not the launcher, which is
 # installed once, on the PATH.
 for file in "$root/$libexec"/number-theory-toolbox/*; do
   name=$(basename "$file")
-  printf '%s\n' "${programs[@]}" | grep -qxF -- "$name" || fail "installed $name"
+  built "$name" || fail "installed $name"
 done
 # Outside the programs' own folder, no program may stand on the PATH.
 [ -z "$(ls "$root/bin" 2>/dev/null | grep -vx number-theory-toolbox)" ] || fail "programs in bin/"
@@ -154,7 +159,7 @@ listed_under() {
   [ "$(wc -l <<<"$list")" = "$(grep -c '^program ' "$catalogue")" ] || fail "--list: $list"
   while IFS=$'\t' read -r name _ _ path; do
     expected=-
-    printf '%s\n' "${programs[@]}" | grep -qxF -- "$name" &&
+    built "$name" &&
       expected=$tree/$libexec/number-theory-toolbox/$name
     [ "$path" = "$expected" ] || fail "--list under $tree: $name is at '$path', not '$expected'"
   done <<<"$list"
