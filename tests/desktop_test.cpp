@@ -28,6 +28,7 @@ struct SpokenCase {
   const char* caption;
   const char* spoken;
 };
+void PrintTo(const SpokenCase& row, std::ostream* out) { *out << row.row; }
 
 class SpokenCaptions : public ::testing::TestWithParam<SpokenCase> {};
 

@@ -422,6 +422,9 @@ struct ListTool {
   std::string tool;
   long mebibytes;
 };
+void PrintTo(const ListTool& run, std::ostream* out) {
+  *out << run.tool << " at " << run.mebibytes << " MiB";
+}
 
 std::vector<ListTool> ListTools() {
   std::vector<ListTool> runs;

@@ -22,6 +22,7 @@ struct TextToValue {
   const char* text;
   double value;
 };
+void PrintTo(const TextToValue& row, std::ostream* out) { *out << row.name; }
 
 class ValueOfTextRows : public ::testing::TestWithParam<TextToValue> {};
 
@@ -65,6 +66,7 @@ struct ValueToText {
   double value;
   const char* text;
 };
+void PrintTo(const ValueToText& row, std::ostream* out) { *out << row.name; }
 
 class NumberTextRows : public ::testing::TestWithParam<ValueToText> {};
 
@@ -171,6 +173,7 @@ struct Pattern {
   const char* pattern;
   const char* text;
 };
+void PrintTo(const Pattern& row, std::ostream* out) { *out << row.name; }
 
 class FormatTextRows : public ::testing::TestWithParam<Pattern> {};
 

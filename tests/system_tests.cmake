@@ -49,6 +49,7 @@ set_tests_properties(package PROPERTIES TIMEOUT 120 LABELS long SKIP_RETURN_CODE
 add_executable(wayland_test wayland_test.cpp)
 toolbox_target(wayland_test)
 target_link_libraries(wayland_test PRIVATE catalogue driver Qt6::Widgets Qt6::Test GTest::gtest)
+target_compile_definitions(wayland_test PRIVATE TOOLBOX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_test(NAME wayland COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wayland_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(wayland PROPERTIES TIMEOUT 120 LABELS long SKIP_RETURN_CODE 77)
 

@@ -11,9 +11,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "forms/application.h"
@@ -26,48 +33,85 @@ namespace {
 
 using namespace toolbox;
 
-// One form worked as a user would: TYPED typed into BOX (none for the tools
-// without input), then BUTTON (its RUN) clicked, which shows MESSAGE (none
-// when the run succeeds).
-struct Case {
-  const char* tool;
-  const char* box;
-  const char* typed;
-  const char* button;
-  const char* message;
+// One step of a user: a text typed into a box, or a button clicked.
+struct Step {
+  std::string box, text;  // a box typed
+  std::string button;     // or a button clicked
 };
 
-// An input that every tool refuses (0, or an A not below P), so that RUN
-// shows a message box; the three tools without input just run.
-const Case kCases[] = {
-    {"test", "Text1", "0", "Command1", "N MUST BE AN INTEGER > = 2"},
-    {"upstep", "Text1", "0", "Command1", "N MUST BE AN INTEGER > 0"},
-    {"decompose", "Text1", "0", "Command1", "N MUST BE INTEGER > 0"},
-    {"pairscan", "Text1", "0", "Command1", "N MUST BE INTEGER > 0"},
-    {"zelphine", "Text1", "0", "Command1", "A MUST BE AN INTEGER > 0"},
-    {"desert", "Text1", "0", "Command1", "A MUST BE AN INTEGER >0"},
-    {"sweeper", "Text1", "0", "Command1", "UPPER LIMIT MUST BE AN INTEGER > 0"},
-    {"fortyone", "Text1", "0", "Command1", "A MUST BE AN INTEGER > 0"},
-    {"brenholt", "Text1", "0", "Command1", "N MUST BE AN INTEGER EVEN NUMBER > 2"},
-    {"exprem", "Text1", "0", "Command1", "A MUST BE INTEGER > 0"},
-    {"order", "Text1", "0", "Command1", "A MUST BE < P"},
-    {"sqremain", "Text1", "0", "Command2", "INPUT A PRIME NUMBER !"},
-    {"least", "Text1", "0", "Command2", "P MUST BE A PRIME NUMBER"},
-    {"sqrootmod", "Text1", "0", "Command2", "A MUST BE AN INTEGER > 0"},
-    {"divisors", "Text1", "0", "Command1", "N MUST BE AN INTEGER > 0"},
-    {"amicable", "", "", "Command1", ""},
-    {"aliquot", "Text1", "0", "Command3", "N MUST BE AN INTEGER > 0"},
-    {"twosquares", "Text1", "0", "Command1", "N MUST BE INTEGER > 0"},
-    {"zeph", "Text1", "0", "Command1", "A MUST BE INTEGER > 0"},
-    {"elliptic", "Text1", "0", "Command1", "K MUST BE AN INTEGER > 0"},
-    {"hypoten", "Text1", "0", "Command1", "M MUST BE INTEGER > 0"},
-    {"falvero", "", "", "Command1", ""},
-    {"marwick", "Text1", "0", "Command1", "N MUST BE INTEGER > 0"},
-    {"binomrow", "txtRow", "0", "cmdGo", "N MUST BE INTEGER > 0"},
-    {"ladderroot", "Text1", "0", "Command1", "S MUST BE AN INTEGER >1"},
-    {"rootratio", "", "", "Command1", ""},
-    {"circlemeter", "Text1", "0", "Command1", "INPUT AN INTEGER > 0 !"},
+// One form worked as a user would: its steps (none for the tools without
+// input), then BUTTON (its RUN) clicked, which shows MESSAGE (none when the
+// run succeeds).
+struct Case {
+  std::string tool;
+  std::vector<Step> steps;
+  std::string button;
+  std::string message;
 };
+
+// The tools without input just run.
+const Case kWithoutInput[] = {
+    {"amicable", {}, "Command1", ""},
+    {"falvero", {}, "Command1", ""},
+    {"rootratio", {}, "Command1", ""},
+};
+
+// A refusal from TOOL's own case table: the first case that types its boxes,
+// clicks one button and is answered by one message box.
+std::optional<Case> RefusalOf(const std::string& tool) {
+  std::ifstream table(std::string(TOOLBOX_SOURCE_DIR) + "/tests/cases/" + tool + ".cases");
+  std::vector<std::string> lines;
+  // The case's steps up to its first message: boxes typed and buttons
+  // clicked, the last click answered by the message.
+  auto refusal = [&]() -> std::optional<Case> {
+    static const std::regex kType("^type (\\S+) (.*)$"), kClick("^click (\\S+)$"),
+        kMessage("^message \"(.*)\"$");
+    Case found{tool, {}, "", ""};
+    for (const std::string& line : lines) {
+      std::smatch match;
+      if (std::regex_match(line, match, kMessage)) {
+        if (found.steps.empty() || found.steps.back().button.empty()) return std::nullopt;
+        found.button = found.steps.back().button;
+        found.steps.pop_back();
+        found.message = match[1];
+        return found;
+      }
+      if (std::regex_match(line, match, kType))
+        found.steps.push_back({match[1], match[2], ""});
+      else if (std::regex_match(line, match, kClick))
+        found.steps.push_back({"", "", match[1]});
+      else
+        return std::nullopt;
+    }
+    return std::nullopt;
+  };
+  for (std::string line; std::getline(table, line);) {
+    if (line.rfind("== ", 0) == 0) {
+      if (auto found = refusal()) return found;
+      lines.clear();
+    } else if (!line.empty() && line[0] != '#' && line.rfind("expect ", 0) != 0) {
+      lines.push_back(line);
+    }
+  }
+  return refusal();
+}
+
+// Every built tool's case: a refusal of its case table, or its run without
+// input.
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.definition == nullptr) continue;
+    const auto without = std::find_if(std::begin(kWithoutInput), std::end(kWithoutInput),
+                                      [&](const Case& row) { return row.tool == entry.name; });
+    if (without != std::end(kWithoutInput)) {
+      cases.push_back(*without);
+    } else if (auto refusal = RefusalOf(entry.name)) {
+      cases.push_back(*refusal);
+    }
+  }
+  return cases;
+}
 
 void PrintTo(const Case& row, std::ostream* out) { *out << row.tool; }
 
@@ -113,10 +157,11 @@ TEST(Wayland, ThePlatformIsWayland) {
 
 TEST(Wayland, EveryBuiltToolHasACase) {
   std::set<std::string> covered;
-  for (const Case& row : kCases) covered.insert(row.tool);
+  for (const Case& row : Cases()) covered.insert(row.tool);
   for (const CatalogueEntry& entry : Catalogue()) {
     if (entry.definition == nullptr) continue;
-    EXPECT_TRUE(covered.count(entry.name)) << entry.name;
+    EXPECT_TRUE(covered.count(entry.name))
+        << entry.name << ": its case table has no case that types and clicks until it is refused";
   }
 }
 
@@ -137,14 +182,20 @@ TEST_P(WaylandForm, OpensTakesInputRunsAndKeepsItsSize) {
   EXPECT_EQ(window->windowTitle().toStdString(), tool->form.caption);
 
   Form& form = live->TheForm();
-  if (*row.box != '\0') {
-    auto& box = form.Get<TextBox>(row.box);
+  for (const Step& step : row.steps) {
+    if (!step.button.empty()) {
+      const SeenBox seen = ClickAndReadBox(form.Find(step.button)->Widget());
+      EXPECT_FALSE(seen.seen) << "an unexpected box: " << seen.text;
+      continue;
+    }
+    auto& box = form.Get<TextBox>(step.box);
+    box.SetText("");
     box.Widget()->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(box.Widget(), row.typed);
-    EXPECT_EQ(box.Text(), row.typed);
+    QTest::keyClicks(box.Widget(), QString::fromStdString(step.text));
+    EXPECT_EQ(box.Text(), step.text);
   }
   const SeenBox seen = ClickAndReadBox(form.Find(row.button)->Widget());
-  if (*row.message != '\0') {
+  if (!row.message.empty()) {
     ASSERT_TRUE(seen.seen) << "no message box";
     EXPECT_TRUE(seen.exposed) << "the message box never showed";
     EXPECT_EQ(seen.text, row.message);
@@ -157,10 +208,8 @@ TEST_P(WaylandForm, OpensTakesInputRunsAndKeepsItsSize) {
   EXPECT_EQ(live->Client()->size(), size) << "the form changed its size";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTool, WaylandForm, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.tool);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryTool, WaylandForm, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.tool; });
 
 }  // namespace
 
