@@ -44,7 +44,9 @@ class FirstPaint : public QObject {
         }
       }
     }
-    if (event->type() == QEvent::Paint && !painted_) {
+    // A widget's paint: the paint events that Qt sends the window's surface
+    // itself draw nothing.
+    if (event->type() == QEvent::Paint && !painted_ && object->isWidgetType()) {
       painted_ = true;
       QMetaObject::invokeMethod(
           QCoreApplication::instance(), [this] { Report(); }, Qt::QueuedConnection);

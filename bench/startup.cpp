@@ -178,6 +178,7 @@ struct Subject {
 void WriteFrames(const std::string& dir, std::string name, const Start& start) {
   std::replace(name.begin(), name.end(), ' ', '-');
   std::replace(name.begin(), name.end(), '\'', '-');
+  std::replace(name.begin(), name.end(), '/', '_');
   for (std::size_t k = 0; k < start.frames.size(); ++k) {
     char file[64];
     std::snprintf(file, sizeof file, "-%zu-%+.1f.ppm", k, start.frames[k].ms - start.wall_ms);
@@ -233,7 +234,11 @@ int main(int argc, char** argv) {
   std::vector<Subject> subjects = {{"one button", ONE_BUTTON},
                                    {"launcher's texts alone", TEXT_FLOOR},
                                    {"number-theory-toolbox", BIN_DIR "/number-theory-toolbox"}};
-  for (const std::string& name : names) subjects.push_back({name, BIN_DIR "/" + name});
+  // A program named by a path is started from there: another build's, to
+  // compare the two in one run.
+  for (const std::string& name : names) {
+    subjects.push_back({name, name.find('/') != std::string::npos ? name : BIN_DIR "/" + name});
+  }
   for (Subject& subject : subjects) StartOnce(subject.path, pixels.get(), false);  // the file cache
   // Each ratio is the median of the ratios of one round: a start against the
   // one-button start of the same round, so that the machine's drift from
