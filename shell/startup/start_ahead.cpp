@@ -15,6 +15,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "startup/focused_first_paint.h"
 #include "startup/window_ids.h"
 
 namespace toolbox {
@@ -90,6 +91,7 @@ void StartPaintingThreads() {
 
 void PrepareSurface(QWidget& window) {
   if (QGuiApplication::platformName() != "xcb") return;
+  PaintFirstWithFocus(window);
   QBackingStore* store = window.backingStore();
   if (store == nullptr) return;
   const QRect all = window.rect();

@@ -56,6 +56,8 @@ void StartPaintingThreads();
 // window's background: memory shared with the X server, which the first
 // paint would otherwise make and write for the first time. Done while the
 // window manager frames the window; the first paint draws over all of it.
+// That paint then waits for the focus that the window manager gives
+// (PaintFirstWithFocus), so that it is the window's final image.
 // Elsewhere it does nothing.
 void PrepareSurface(QWidget& window);
 
