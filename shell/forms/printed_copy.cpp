@@ -32,7 +32,7 @@ QAction* Command(QWidget* holder, const char* text, QKeySequence::StandardKey ke
   return action;
 }
 
-bool ScrollsPage(int key) {
+bool MovesThumb(int key) {
   switch (key) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
@@ -76,7 +76,7 @@ class PictureFrameEvents : public QObject {
     }
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!ScrollsPage(key->key())) return false;
+    if (!MovesThumb(key->key())) return false;
     QScrollBar* bar = BarOf(surface_);
     if (bar == nullptr) return false;
     QApplication::sendEvent(bar, key);

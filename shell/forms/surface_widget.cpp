@@ -106,17 +106,7 @@ void SurfaceWidget::Write(const std::string& text) {
   }
   const QString shown = QString::fromStdString(text);
   runs_.push_back({line_, x_, shown});
-  const int advance = metrics_.horizontalAdvance(shown);
-  // The line's ink ends before the blanks that end the text.
-  const std::size_t inked = text.find_last_not_of(' ');
-  if (inked != std::string::npos) {
-    const int ink =
-        inked + 1 == text.size()
-            ? advance
-            : metrics_.horizontalAdvance(QString::fromStdString(text.substr(0, inked + 1)));
-    ends_.back() = std::max(ends_.back(), x_ + ink);
-  }
-  x_ += advance;
+  x_ += metrics_.horizontalAdvance(shown);
   text_.back() += text;
   lineOpen_ = true;
   update();
@@ -126,7 +116,6 @@ void SurfaceWidget::NewLine() {
   ++line_;
   x_ = 0;
   text_.emplace_back();
-  ends_.push_back(0);
   lineOpen_ = false;
 }
 
@@ -160,7 +149,6 @@ void SurfaceWidget::Print(std::initializer_list<PrintItem> items, LineEnd end) {
 void SurfaceWidget::Cls() {
   runs_.clear();
   text_.assign(1, std::string());
-  ends_.assign(1, 0);
   selected_ = false;
   line_ = 0;
   x_ = 0;
@@ -206,9 +194,10 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   const int height = metrics_.height();
   if (selected_) {
     // Each line is marked from the left edge to the end of its text.
-    for (std::size_t line = 0; line < ends_.size(); ++line) {
-      const QRect marked(0, static_cast<int>(line) * height, ends_[line], height);
-      if (ends_[line] > 0 && marked.intersects(event->rect()))
+    const std::vector<int> ends = InkEnds();
+    for (std::size_t line = 0; line < ends.size(); ++line) {
+      const QRect marked(0, static_cast<int>(line) * height, ends[line], height);
+      if (ends[line] > 0 && marked.intersects(event->rect()))
         painter.fillRect(marked, palette().color(QPalette::Highlight));
     }
     painter.setPen(palette().color(QPalette::HighlightedText));
@@ -263,9 +252,24 @@ void SurfaceWidget::SelectAll() {
   source.update();
 }
 
+// Measured when asked for, on a hover or a marked repaint, so that Print
+// costs what it did.
+std::vector<int> SurfaceWidget::InkEnds() const {
+  std::vector<int> ends(text_.size(), 0);
+  for (const Run& run : runs_) {
+    // A run's ink ends before the blanks that end it.
+    qsizetype inked = run.text.size();
+    while (inked > 0 && run.text[inked - 1] == u' ') --inked;
+    if (inked == 0) continue;
+    const int end = run.x + metrics_.horizontalAdvance(run.text.left(inked));
+    ends[run.line] = std::max(ends[run.line], end);
+  }
+  return ends;
+}
+
 QString SurfaceWidget::HiddenLine(int line) const {
-  if (line < 0 || static_cast<std::size_t>(line) >= ends_.size()) return {};
-  if (ends_[line] <= ShownRect().right() + 1) return {};
+  if (line < 0 || static_cast<std::size_t>(line) >= text_.size()) return {};
+  if (InkEnds()[line] <= ShownRect().right() + 1) return {};
   return QString::fromStdString(text_[line]).trimmed();
 }
 

@@ -55,7 +55,6 @@ class SurfaceWidget : public QWidget {
   SurfaceWidget& CopySource();
   // Shows all the printed text selected (Ctrl+A), until a click or Cls.
   void SelectAll();
-  bool AllSelected() const { return selected_; }
   // The whole of printed line `line` when it runs past the edge where the
   // surface is cut off, else "".
   QString HiddenLine(int line) const;
@@ -76,6 +75,7 @@ class SurfaceWidget : public QWidget {
   void Write(const std::string& text);
   void NewLine();
   void TabTo(int column);
+  std::vector<int> InkEnds() const;  // where each line's text ends, in pixels
 
   QColor back_, fore_;
   QFont font_;  // set once: the metrics below stay true
@@ -91,7 +91,6 @@ class SurfaceWidget : public QWidget {
   std::vector<DrawnLine> lines_;
   std::vector<Run> runs_;
   std::vector<std::string> text_{std::string()};
-  std::vector<int> ends_{0};  // where each line's ink ends, in pixels
   int line_ = 0;
   int x_ = 0;
   bool lineOpen_ = false;
