@@ -125,6 +125,40 @@ void FormHost::ClickRow(const std::string& control, int row) {
   QCoreApplication::processEvents();
 }
 
+// The press lands at the line's middle height, at its left end where nothing
+// covers the surface, as a user clicks the text; a press beyond the printed
+// lines clicks where a line would stand.
+void FormHost::ClickLine(const std::string& control, int line) {
+  detail::SurfaceWidget* surface = nullptr;
+  if (control == live_->Tool().form.name) {
+    surface = live_->Client();
+  } else if (auto* picture = dynamic_cast<PictureBox*>(live_->TheForm().Find(control))) {
+    surface = picture->SurfaceWidget();
+  } else {
+    throw HostError("not a form or picture box: " + control);
+  }
+  const int height = surface->LineHeight();
+  const QRect shown = QRect(0, line * height, surface->width(), height) & surface->ShownRect();
+  if (line < 0 || shown.isEmpty() || !surface->isVisible()) {
+    throw HostError("line " + std::to_string(line) + " of " + control + " is not shown");
+  }
+  const int y = shown.center().y();
+  int x = shown.left();
+  while (x <= shown.right() && surface->childAt(x, y) != nullptr) ++x;
+  if (x > shown.right()) {
+    throw HostError("line " + std::to_string(line) + " of " + control + " is covered");
+  }
+  if (!surface->isEnabled()) return;
+  const QPoint at(x, y);
+  QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(surface, &press);
+  QCoreApplication::sendEvent(surface, &release);
+  QCoreApplication::processEvents();
+}
+
 namespace {
 
 struct Press {
@@ -140,7 +174,8 @@ Press ParseKey(const std::string& name) {
       {"Escape", {Qt::Key_Escape, "\x1b"}}, {"PageDown", {Qt::Key_PageDown, ""}},
       {"PageUp", {Qt::Key_PageUp, ""}},     {"End", {Qt::Key_End, ""}},
       {"Home", {Qt::Key_Home, ""}},         {"Up", {Qt::Key_Up, ""}},
-      {"Down", {Qt::Key_Down, ""}}};
+      {"Down", {Qt::Key_Down, ""}},         {"Left", {Qt::Key_Left, ""}},
+      {"Right", {Qt::Key_Right, ""}}};
   Press press;
   std::string rest = name;
   for (const auto& [prefix, modifier] :

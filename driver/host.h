@@ -55,8 +55,13 @@ class FormHost {
   // Clicks row `row` (counted from 0) of list box `control`, which must show
   // at least part of it, as a user's press and release of the left button.
   void ClickRow(const std::string& control, int row);
+  // Clicks printed line `line` (counted from 0) of the form or picture box
+  // `control`, which must show at least part of it, as a user's press and
+  // release of the left button on its text.
+  void ClickLine(const std::string& control, int line);
   // Presses `key` (Tab, Return, Escape, PageUp, PageDown, Home, End, Up,
-  // Down or a letter A to Z), after Shift+ or Ctrl+ for those held down.
+  // Down, Left, Right or a letter A to Z), after Shift+ or Ctrl+ for those
+  // held down.
   void Key(const std::string& key);
   // The state of the form as one JSON object on one line.
   std::string Dump() const;

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   if (argc < 2 || argc > 3 || (first.starts_with('-') && (first != "--list" || argc != 2))) {
     std::cerr << "usage: formdriver TOOL [SCRIPT]\n       formdriver --list\n"
                  "commands, one a line: type CONTROL TEXT, click CONTROL, clickrow CONTROL ROW,\n"
-                 "  scroll CONTROL VALUE, key [Shift+][Ctrl+]NAME, dump, shot FILE\n";
+                 "  clickline CONTROL LINE, scroll CONTROL VALUE, key [Shift+][Ctrl+]NAME, dump,\n"
+                 "  shot FILE\n";
     return 2;
   }
   if (first == "--list") {

@@ -90,6 +90,9 @@ bool Session::Execute(const std::string& rawLine) {
     } else if (command == "clickrow") {
       const std::vector<std::string> words = Words(line, pos, 2, "clickrow CONTROL ROW");
       host_.ClickRow(words[0], ParseInt(words[1]));
+    } else if (command == "clickline") {
+      const std::vector<std::string> words = Words(line, pos, 2, "clickline CONTROL LINE");
+      host_.ClickLine(words[0], ParseInt(words[1]));
     } else if (command == "key") {
       host_.Key(Words(line, pos, 1, "key NAME")[0]);
     } else if (command == "dump") {

@@ -1,9 +1,13 @@
 #include "forms/controls.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
 namespace toolbox {
 
@@ -23,6 +27,56 @@ int Steps(long long span) { return static_cast<int>(span / ValuesPerStep(span));
 int InSteps(int values, long long per) {
   return per == 1 ? values : std::max(1, static_cast<int>(values / per));
 }
+
+// The value a key moves the thumb to, as the desktop's scroll bars move: an
+// arrow by SmallChange and PageUp or PageDown by LargeChange, towards Min
+// (up, left) or towards Max (down, right); Home to Min and End to Max. None
+// for another key.
+std::optional<int> KeyTarget(const VScrollBar& bar, int key) {
+  const long long towardsMax = bar.Max() >= bar.Min() ? 1 : -1;
+  long long step = 0;
+  switch (key) {
+    case Qt::Key_Home: return bar.Min();
+    case Qt::Key_End: return bar.Max();
+    case Qt::Key_Up:
+    case Qt::Key_Left: step = -towardsMax * bar.SmallChange(); break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: step = towardsMax * bar.SmallChange(); break;
+    case Qt::Key_PageUp: step = -towardsMax * bar.LargeChange(); break;
+    case Qt::Key_PageDown: step = towardsMax * bar.LargeChange(); break;
+    default: return std::nullopt;
+  }
+  const long long low = std::min(bar.Min(), bar.Max()), high = std::max(bar.Min(), bar.Max());
+  return static_cast<int>(std::clamp(bar.Value() + step, low, high));
+}
+
+// The keys that move the thumb run Scroll, then Change, as a drag does. The
+// focus then stays where the key was pressed (the bar, or the picture that
+// handed the key on), even where a handler gave it away as a click on the
+// bar would, so that the next key moves on.
+class ThumbKeys : public QObject {
+ public:
+  ThumbKeys(QObject* parent, VScrollBar& bar) : QObject(parent), bar_(bar) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;
+    const std::optional<int> target = KeyTarget(bar_, key->key());
+    if (!target) return false;
+    if (bar_.Enabled() && *target != bar_.Value()) {
+      const QPointer<QWidget> pressedOn = QApplication::focusWidget();
+      bar_.Drag(*target);
+      if (pressedOn && QApplication::focusWidget() != pressedOn)
+        pressedOn->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+  }
+
+ private:
+  VScrollBar& bar_;
+};
 
 }  // namespace
 
@@ -77,6 +131,7 @@ void VScrollBar::SetHandlers(std::function<void()> change, std::function<void()>
   auto* bar = static_cast<QScrollBar*>(Widget());
   QObject::connect(bar, &QScrollBar::valueChanged, bar, [this] { OnThumbValue(); });
   QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this] { ReportChange(); });
+  bar->installEventFilter(new ThumbKeys(bar, *this));
 }
 
 // While the thumb is held, each move is a Scroll; Change waits for the release.

@@ -1,13 +1,19 @@
 #include "forms/surface_widget.h"
 
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <system_error>
 
 #include "forms/accessibility.h"
+#include "forms/printed_copy.h"
 #include "forms/units.h"
 #include "runtime/number_text.h"
 #include "startup/start_ahead.h"
@@ -61,8 +67,12 @@ SurfaceWidget::SurfaceWidget(QWidget* parent, QColor back, QColor fore, QFont fo
       fore_(fore),
       font_(FullyHinted(font)),
       metrics_(font_),
-      columnWidth_(ColumnWidth(QFontMetricsF(font_))) {
+      columnWidth_(ColumnWidth(QFontMetricsF(font_))),
+      // A picture box lies in a frame, which takes the focus for it; the
+      // form's own surface fills its window.
+      holder_(parent == nullptr || parent->isWindow() ? static_cast<QWidget*>(this) : parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  AddPrintedCommands(*this);
 }
 
 SurfaceWidget::~SurfaceWidget() = default;
@@ -139,6 +149,7 @@ void SurfaceWidget::Print(std::initializer_list<PrintItem> items, LineEnd end) {
 void SurfaceWidget::Cls() {
   runs_.clear();
   text_.assign(1, std::string());
+  selected_ = false;
   line_ = 0;
   x_ = 0;
   lineOpen_ = false;
@@ -180,13 +191,149 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     painter.drawLine(line.from, line.to);
   }
   painter.setFont(font_);
-  painter.setPen(fore_);
   const int height = metrics_.height();
+  if (selected_) {
+    // Each line is marked from the left edge to the end of its text.
+    const std::vector<int> ends = InkEnds();
+    for (std::size_t line = 0; line < ends.size(); ++line) {
+      const QRect marked(0, static_cast<int>(line) * height, ends[line], height);
+      if (ends[line] > 0 && marked.intersects(event->rect()))
+        painter.fillRect(marked, palette().color(QPalette::Highlight));
+    }
+    painter.setPen(palette().color(QPalette::HighlightedText));
+  } else {
+    painter.setPen(fore_);
+  }
   for (const Run& run : runs_) {
     const int top = run.line * height;
     if (top > event->rect().bottom() || top + height < event->rect().top()) continue;
     painter.drawText(run.x, top + metrics_.ascent(), run.text);
   }
+}
+
+bool SurfaceWidget::InPrintedArea(QPoint at) const {
+  if (holder_ != this) return true;
+  const auto holdsText = [](const std::string& line) {
+    return line.find_first_not_of(' ') != std::string::npos;
+  };
+  const auto first = std::find_if(text_.begin(), text_.end(), holdsText);
+  if (first == text_.end()) return false;
+  const auto last = std::find_if(text_.rbegin(), text_.rend(), holdsText).base();
+  const int top = static_cast<int>(first - text_.begin()) * LineHeight();
+  const int bottom = static_cast<int>(last - text_.begin()) * LineHeight();
+  return at.y() >= top && at.y() < bottom && rect().contains(at);
+}
+
+QRect SurfaceWidget::ShownRect() const {
+  QRect shown = rect();
+  for (const QWidget* widget = this; !widget->isWindow() && widget->parentWidget() != nullptr;
+       widget = widget->parentWidget()) {
+    const QWidget* holder = widget->parentWidget();
+    shown &= QRect(mapFrom(holder, QPoint(0, 0)), holder->size());
+  }
+  return shown;
+}
+
+SurfaceWidget& SurfaceWidget::CopySource() {
+  if (!runs_.empty() || holder_ == this) return *this;
+  // The class has no meta-object of its own, so the widgets are told apart
+  // by their C++ type.
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    auto* inner = dynamic_cast<SurfaceWidget*>(widget);
+    if (inner != nullptr && !inner->runs_.empty()) return *inner;
+  }
+  return *this;
+}
+
+void SurfaceWidget::SelectAll() {
+  SurfaceWidget& source = CopySource();
+  if (source.runs_.empty() || source.selected_) return;
+  source.selected_ = true;
+  source.update();
+}
+
+// Measured when asked for, on a hover or a marked repaint, so that Print
+// costs what it did.
+std::vector<int> SurfaceWidget::InkEnds() const {
+  std::vector<int> ends(text_.size(), 0);
+  for (const Run& run : runs_) {
+    // A run's ink ends before the blanks that end it.
+    qsizetype inked = run.text.size();
+    while (inked > 0 && run.text[inked - 1] == u' ') --inked;
+    if (inked == 0) continue;
+    const int end = run.x + metrics_.horizontalAdvance(run.text.left(inked));
+    ends[run.line] = std::max(ends[run.line], end);
+  }
+  return ends;
+}
+
+QString SurfaceWidget::HiddenLine(int line) const {
+  if (line < 0 || static_cast<std::size_t>(line) >= text_.size()) return {};
+  if (InkEnds()[line] <= ShownRect().right() + 1) return {};
+  return QString::fromStdString(text_[line]).trimmed();
+}
+
+bool SurfaceWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const int line = help->pos().y() / LineHeight();
+  const QString whole = HiddenLine(line);
+  if (whole.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  QToolTip::showText(help->globalPos(), whole, this,
+                     QRect(0, line * LineHeight(), width(), LineHeight()));
+  return true;
+}
+
+// A click on the printed text gives its holder the focus, so that Ctrl+A and
+// Ctrl+C reach it; on a form, a click beside the text leaves the focus where
+// it was. The Tab order stays the table's: a form's surface never takes the
+// focus from Tab.
+void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
+  if (!InPrintedArea(event->position().toPoint())) return QWidget::mousePressEvent(event);
+  SurfaceWidget& source = CopySource();
+  if (event->button() == Qt::LeftButton && source.selected_) {
+    source.selected_ = false;
+    source.update();
+  }
+  if (holder_->isEnabled()) holder_->setFocus(Qt::MouseFocusReason);
+  event->accept();
+}
+
+// From a form's printed text, which stands outside the Tab order, Tab goes
+// to the first control of that order and Shift+Tab to its last.
+bool SurfaceWidget::focusNextPrevChild(bool next) {
+  if (holder_ != this || !hasFocus()) return QWidget::focusNextPrevChild(next);
+  QWidget* chosen = nullptr;
+  int chosenIndex = 0;
+  for (QWidget* control : window()->findChildren<QWidget*>()) {
+    const QVariant tabIndex = control->property("tabIndex");
+    if (!tabIndex.isValid() || !(control->focusPolicy() & Qt::TabFocus) || !control->isEnabled() ||
+        !control->isVisibleTo(window()))
+      continue;
+    const int index = tabIndex.toInt();
+    if (chosen == nullptr || (next ? index < chosenIndex : index >= chosenIndex)) {
+      chosen = control;
+      chosenIndex = index;
+    }
+  }
+  if (chosen == nullptr) return QWidget::focusNextPrevChild(next);
+  chosen->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+void SurfaceWidget::contextMenuEvent(QContextMenuEvent* event) {
+  // The menu key opens it where the text begins, for a surface with the focus.
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    if (!holder_->hasFocus()) return event->ignore();
+    ShowPrintedMenu(*this, mapToGlobal(ShownRect().topLeft()));
+    return;
+  }
+  if (!InPrintedArea(event->pos())) return event->ignore();
+  ShowPrintedMenu(*this, event->globalPos());
 }
 
 }  // namespace toolbox::detail

@@ -41,8 +41,30 @@ class SurfaceWidget : public QWidget {
   // an open line is included.
   std::vector<std::string> Printed() const;
 
+  // What takes the focus and the keys for this surface: a picture box's
+  // frame, or the form's surface itself.
+  QWidget* FocusHolder() const { return holder_; }
+  // Where the printed text lies: the whole of a picture box; on a form, the
+  // rows from its first printed line of text to its last.
+  bool InPrintedArea(QPoint at) const;
+  // The part of the surface its containers leave in view, in its own pixels.
+  QRect ShownRect() const;
+  // The surface whose text a copy takes: this one, or when a picture box
+  // printed nothing, the first picture box inside it that did (a picture
+  // that shows another through it).
+  SurfaceWidget& CopySource();
+  // Shows all the printed text selected (Ctrl+A), until a click or Cls.
+  void SelectAll();
+  // The whole of printed line `line` when it runs past the edge where the
+  // surface is cut off, else "".
+  QString HiddenLine(int line) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;  // the tooltip of a line cut at the edge
+  void mousePressEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   struct Run {
@@ -53,6 +75,7 @@ class SurfaceWidget : public QWidget {
   void Write(const std::string& text);
   void NewLine();
   void TabTo(int column);
+  std::vector<int> InkEnds() const;  // where each line's text ends, in pixels
 
   QColor back_, fore_;
   QFont font_;  // set once: the metrics below stay true
@@ -71,6 +94,8 @@ class SurfaceWidget : public QWidget {
   int line_ = 0;
   int x_ = 0;
   bool lineOpen_ = false;
+  bool selected_ = false;
+  QWidget* holder_;
 };
 
 }  // namespace toolbox::detail

@@ -1,0 +1,131 @@
+#include "forms/printed_copy.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "forms/surface_widget.h"
+
+namespace toolbox::detail {
+namespace {
+
+constexpr char kCopy[] = "&Copy";
+constexpr char kSelectAll[] = "Select &All";
+
+bool HoldsText(const std::string& line) { return line.find_first_not_of(' ') != std::string::npos; }
+
+void Copy(SurfaceWidget& surface) {
+  const QString text = CopiedText(surface.CopySource().Printed());
+  if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+QAction* Command(QWidget* holder, const char* text, QKeySequence::StandardKey key) {
+  auto* action = new QAction(QString::fromLatin1(text), holder);
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WidgetShortcut);
+  holder->addAction(action);
+  return action;
+}
+
+bool MovesThumb(int key) {
+  switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: return true;
+    default: return false;
+  }
+}
+
+// The scroll bar that moves a picture box, as its wheel finds it: the one
+// bar beside the picture in its container, or the one bar inside it.
+QScrollBar* BarOf(const SurfaceWidget& surface) {
+  const QWidget* frame = surface.FocusHolder();
+  if (frame == &surface || frame->parentWidget() == nullptr) return nullptr;
+  std::vector<QScrollBar*> bars;
+  for (const QWidget* holder : {static_cast<const QWidget*>(frame->parentWidget()),
+                                static_cast<const QWidget*>(&surface)}) {
+    for (QObject* child : holder->children()) {
+      if (auto* bar = qobject_cast<QScrollBar*>(child)) bars.push_back(bar);
+    }
+  }
+  return bars.size() == 1 ? bars.front() : nullptr;
+}
+
+// A picture box takes the focus on its frame: the frame's keys that scroll
+// go to its scroll bar, and its context menu is the printed text's.
+class PictureFrameEvents : public QObject {
+ public:
+  explicit PictureFrameEvents(SurfaceWidget& surface) : QObject(&surface), surface_(surface) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ContextMenu) {
+      auto* menu = static_cast<QContextMenuEvent*>(event);
+      ShowPrintedMenu(surface_, menu->globalPos());
+      return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!MovesThumb(key->key())) return false;
+    QScrollBar* bar = BarOf(surface_);
+    if (bar == nullptr) return false;
+    QApplication::sendEvent(bar, key);
+    return key->isAccepted();
+  }
+
+ private:
+  SurfaceWidget& surface_;
+};
+
+}  // namespace
+
+QString CopiedText(const std::vector<std::string>& lines) {
+  const auto first = std::find_if(lines.begin(), lines.end(), HoldsText);
+  if (first == lines.end()) return {};
+  const auto last = std::find_if(lines.rbegin(), lines.rend(), HoldsText).base();
+  std::size_t indent = std::string::npos;
+  for (auto line = first; line != last; ++line) {
+    if (HoldsText(*line)) indent = std::min(indent, line->find_first_not_of(' '));
+  }
+  QString text;
+  for (auto line = first; line != last; ++line) {
+    const std::size_t end = line->find_last_not_of(' ');
+    if (end != std::string::npos) {
+      text += QString::fromStdString(line->substr(indent, end + 1 - indent));
+    }
+    text += u'\n';
+  }
+  return text;
+}
+
+void AddPrintedCommands(SurfaceWidget& surface) {
+  QWidget* holder = surface.FocusHolder();
+  QObject::connect(Command(holder, kCopy, QKeySequence::Copy), &QAction::triggered, &surface,
+                   [&surface] { Copy(surface); });
+  QObject::connect(Command(holder, kSelectAll, QKeySequence::SelectAll), &QAction::triggered,
+                   &surface, [&surface] { surface.SelectAll(); });
+  if (holder != &surface) holder->installEventFilter(new PictureFrameEvents(surface));
+}
+
+void ShowPrintedMenu(SurfaceWidget& surface, QPoint at) {
+  const QList<QAction*> commands = surface.FocusHolder()->actions();
+  const bool printed = !CopiedText(surface.CopySource().Printed()).isEmpty();
+  for (QAction* command : commands) command->setEnabled(printed);
+  QMenu menu;
+  menu.addActions(commands);
+  menu.exec(at);
+  // The keys stay on: they copy whatever is printed by the time they are pressed.
+  for (QAction* command : commands) command->setEnabled(true);
+}
+
+}  // namespace toolbox::detail
