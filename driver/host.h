@@ -56,7 +56,7 @@ class FormHost {
   // at least part of it, as a user's press and release of the left button.
   void ClickRow(const std::string& control, int row);
   // Presses `key` (Tab, Return, Escape, PageUp, PageDown, Home, End, Up,
-  // Down or a letter A to Z), after Shift+ or Ctrl+ for those held down.
+  // Down, F1 or a letter A to Z), after Shift+ or Ctrl+ for those held down.
   void Key(const std::string& key);
   // The state of the form as one JSON object on one line.
   std::string Dump() const;
