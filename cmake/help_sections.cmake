@@ -167,10 +167,12 @@ function(toolbox_help_roff_escape out text)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Running text: every blank of a run of blanks kept (quoted captions keep
-# their spacing), single blanks left to fill the line.
+# Running text: what it quotes in bold between quotes, every blank of a run
+# of blanks kept (quoted captions keep their spacing), single blanks left to
+# fill the line.
 function(toolbox_help_roff_text out text)
   toolbox_help_roff_escape(text "${text}")
+  string(REGEX REPLACE "\"([^\"]*)\"" "\\\\(lq\\\\fB\\1\\\\fR\\\\(rq" text "${text}")
   string(REPLACE "  " "\\ \\ " text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
@@ -236,6 +238,8 @@ function(toolbox_help_sections out)
       string(APPEND sections "${section}")
     endif()
   endforeach()
+  # Not adjusted: a line stretched to the margin would widen the blanks of
+  # what the sections quote.
   string(STRIP "${sections}" sections)
-  set(${out} "${sections}" PARENT_SCOPE)
+  set(${out} ".na\n${sections}\n.ad" PARENT_SCOPE)
 endfunction()

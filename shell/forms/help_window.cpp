@@ -157,7 +157,10 @@ void HelpWindow::Fill(const std::string& tool) {
               tr("an answer needed more memory than the computer had left. The lists are "
                  "emptied, which gives that memory back, and the program goes on."));
   each(HelpEntry::Kind::kExample, tr("Example"));
-  writer.Heading(tr("Keys"), 2);
+  writer.Heading(tr("Buttons and keys"), 2);
+  writer.Paragraph(
+      tr("The form's RUN button works out the answer, CLEAR empties its boxes and lists, and "
+         "EXIT closes the program."));
   writer.Paragraph(tr("Tab moves to the next box or button, Shift+Tab to the one before."));
   writer.Paragraph(
       tr("Return or Space clicks the button that has the focus. No button is clicked by "
