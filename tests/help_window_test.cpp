@@ -4,8 +4,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,19 @@ TEST(HelpWindow, CtrlQEndsTheProgramAndCloseClosesTheHelp) {
   f.host.Key("F1");
   f.host.Key("Ctrl+Q");
   EXPECT_TRUE(f.ended);
+}
+
+// The tests' watchdog, which fails a test whose modal box stays open, takes
+// the help for no such box: left open past the watchdog's limit, with the
+// event loop running, it fails nothing and is still open.
+TEST(HelpWindow, IsNoBoxToTheWatchdog) {
+  Fixture f("test");
+  f.host.Key("F1");
+  ASSERT_NE(f.Help(), nullptr);
+  QEventLoop loop;
+  QTimer::singleShot(2600, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_TRUE(f.Help()->isVisible());
 }
 
 }  // namespace
