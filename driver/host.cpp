@@ -175,7 +175,7 @@ Press ParseKey(const std::string& name) {
       {"PageUp", {Qt::Key_PageUp, ""}},     {"End", {Qt::Key_End, ""}},
       {"Home", {Qt::Key_Home, ""}},         {"Up", {Qt::Key_Up, ""}},
       {"Down", {Qt::Key_Down, ""}},         {"Left", {Qt::Key_Left, ""}},
-      {"Right", {Qt::Key_Right, ""}}};
+      {"Right", {Qt::Key_Right, ""}},       {"F1", {Qt::Key_F1, ""}}};
   Press press;
   std::string rest = name;
   for (const auto& [prefix, modifier] :
@@ -207,10 +207,14 @@ Press ParseKey(const std::string& name) {
 // A key reaches the form as one from the keyboard does: through the window,
 // which hands it to the control with the focus, carrying the character the key
 // types. That control decides what the key does (a multi-line box that let Tab
-// type a tab would keep it); only what it leaves goes on to the window.
+// type a tab would keep it); only what it leaves goes on to the window. While
+// a window of the form's own (its help) is the active one, the key goes there.
 void FormHost::Key(const std::string& key) {
   const Press pressed = ParseKey(key);
-  QWindow* window = live_->Window()->windowHandle();
+  QWidget* target = live_->Window();
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active->isVisible() && active->parentWidget() == target) target = active;
+  QWindow* window = target->windowHandle();
   if (window == nullptr) throw HostError("the form has no window");
   QKeyEvent press(QEvent::KeyPress, pressed.key, pressed.modifiers, pressed.text);
   QKeyEvent release(QEvent::KeyRelease, pressed.key, pressed.modifiers, pressed.text);

@@ -60,8 +60,8 @@ class FormHost {
   // release of the left button on its text.
   void ClickLine(const std::string& control, int line);
   // Presses `key` (Tab, Return, Escape, PageUp, PageDown, Home, End, Up,
-  // Down, Left, Right or a letter A to Z), after Shift+ or Ctrl+ for those
-  // held down.
+  // Down, Left, Right, F1 or a letter A to Z), after Shift+ or Ctrl+ for
+  // those held down.
   void Key(const std::string& key);
   // The state of the form as one JSON object on one line.
   std::string Dump() const;

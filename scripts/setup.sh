@@ -9,7 +9,7 @@ TOOLBOX_PACKAGES=(
   ninja-build clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream dpkg-dev debhelper file
   lintian rpm rpmlint weston qt6-wayland
-  xvfb openbox xdotool x11-utils
+  xvfb openbox xdotool x11-utils groff-base
 )
 
 # The packages of TOOLBOX_PACKAGES that are not installed, from one query.

@@ -9,6 +9,7 @@
 #include "forms/form.h"
 #include "forms/guarded_application.h"
 #include "forms/live_form.h"
+#include "forms/window_keys.h"
 
 namespace toolbox {
 namespace detail {
@@ -60,6 +61,7 @@ namespace detail {
 std::unique_ptr<LiveForm> OpenForm(const ToolDefinition& tool) {
   Hooks().title = tool.title;
   auto live = std::make_unique<LiveForm>(tool);
+  InstallWindowKeys(*live);
   live->Show();
   return live;
 }
