@@ -38,6 +38,7 @@ class LiveForm {
  private:
   void Build();
   QWidget* ParentFor(const ObjectDescription& object) const;
+  // By the builder of its type (forms/builders/), in its container.
   void BuildObject(const ObjectDescription& object);
   void RaiseControls();
   void LinkWheels();
