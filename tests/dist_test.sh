@@ -42,7 +42,10 @@ fi
   fail "the tarball holds other files than the sources: $(diff <(echo "$expected") <(echo "$files") | grep '^[<>]' | head -20)"
 manifest=$(tar -xzOf "$tarball" "$name/MANIFEST" | sort)
 [ "$manifest" = "$files" ] || fail "the MANIFEST does not list the tarball's files"
-! grep -qE '(^|/)(CMakeCache\.txt|build[^/]*/|\.git/)' <<<"$files" || fail "build trees or git's files in the tarball"
+# A build tree is a build/ or build-NAME/ folder beside the sources (the
+# forms layer's builders/ is a source folder).
+! grep -qE '(^|/)(CMakeCache\.txt|\.git/)|^[^/]+/build(-[^/]*)?/' <<<"$files" ||
+  fail "build trees or git's files in the tarball"
 
 make_dist
 [ "$(sha256sum <"$tarball")" = "$sum" ] || fail "made again, the tarball differs"
