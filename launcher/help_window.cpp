@@ -27,7 +27,8 @@ QString Escaped(std::string_view text) {
 QString HelpWindow::Html() {
   const QString name = Escaped(kToolboxName);
   QStringList subjects;
-  for (const char* subject : Subjects()) subjects << QString::fromUtf8(subject).toHtmlEscaped();
+  for (const SubjectInfo& subject : Subjects())
+    subjects << QString::fromUtf8(subject.name).toHtmlEscaped();
   const QStringList keys = {
       tr("<b>Up</b> and <b>Down</b> choose the previous or the next program."),
       tr("<b>Page Up</b> and <b>Page Down</b> move a page up or down the list."),

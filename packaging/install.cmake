@@ -4,11 +4,11 @@
 # (cpack). The programs go to a directory of their own, off the
 # PATH: a program called "test" must not stand in for the system's test.
 # Included from the top CMakeLists.txt once every tool is defined.
+# The desktop ids and the icons' names come from icons.cmake.
 include(${CMAKE_CURRENT_LIST_DIR}/install_dirs.cmake)
-set(TOOLBOX_ID org.numbertheorytoolbox)
-set(TOOLBOX_SUITE_ID ${TOOLBOX_ID}.toolbox)
 set(TOOLBOX_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-set(TOOLBOX_ICON_SIZES 16 24 32 48 64 128 256)
+# The sizes of the hicolor theme that menus, panels and docks look up.
+set(TOOLBOX_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(TOOLBOX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/number-theory-toolbox)
 set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 set(staging_dir ${CMAKE_BINARY_DIR}/packaging)
@@ -51,21 +51,22 @@ function(toolbox_icon target svg icon)
 endfunction()
 
 toolbox_icon(icon_toolbox ${packaging_dir}/number-theory-toolbox.svg ${TOOLBOX_SUITE_ID})
+# Every subject's, which the programs' entries and the launcher's headings show.
+foreach(key IN LISTS TOOLBOX_SUBJECT_KEYS)
+  toolbox_icon(icon_${key} ${TOOLBOX_ICONS_DIR}/${TOOLBOX_SUBJECT_${key}_ICON}.svg
+               ${TOOLBOX_SUBJECT_${key}_ICON})
+endforeach()
 
 # The entries are written at install time, when the prefix is known: the
-# generated script below holds one call per program, with what the
-# catalogue (catalogue/programs.txt) says the program answers and the words
-# a desktop search finds it by.
+# generated script below holds one call per program, with its menu name,
+# what the catalogue (catalogue/programs.txt) says it answers, its icon
+# (icons.cmake) and the words a desktop search finds it by.
 function(toolbox_quoted out text)
   foreach(char "\\" "\"" "$")
     string(REPLACE "${char}" "\\${char}" text "${text}")
   endforeach()
   set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
-
-# A tool's own icon, when its folder holds one; a new one is seen at the
-# next build.
-file(GLOB tool_icons CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*/icon.svg)
 
 set(entry_calls "")
 foreach(name ${built_tools})
@@ -74,10 +75,10 @@ foreach(name ${built_tools})
   string(SUBSTRING "${summary}" 0 1 first)
   string(SUBSTRING "${summary}" 1 -1 rest)
   string(TOUPPER "${first}" first)
-  set(icon ${TOOLBOX_SUITE_ID})
-  if(${CMAKE_SOURCE_DIR}/tools/${name}/icon.svg IN_LIST tool_icons)
-    set(icon ${TOOLBOX_ID}.${name})
-    toolbox_icon(icon_${name} ${CMAKE_SOURCE_DIR}/tools/${name}/icon.svg ${icon})
+  # A tool's own icon is installed with it; the subjects' are above.
+  set(icon ${TOOLBOX_PROGRAM_${name}_ICON})
+  if(TOOLBOX_PROGRAM_${name}_OWN_ICON)
+    toolbox_icon(icon_${name} ${TOOLBOX_PROGRAM_${name}_ICON_SVG} ${icon})
   endif()
   install(TARGETS program_${name} RUNTIME DESTINATION ${TOOLBOX_PROGRAM_DIR})
   set(keywords ${name} ${TOOLBOX_PROGRAM_${name}_KEYWORDS} "number theory")
@@ -85,7 +86,7 @@ foreach(name ${built_tools})
   string(JOIN ";" keywords ${keywords} "")
   set(arguments "")
   foreach(value "${packaging_dir}/tool.desktop.in" "${TOOLBOX_ID}.${name}"
-                "${name} (${TOOLBOX_NAME})" "${first}${rest}" "${icon}"
+                "${TOOLBOX_PROGRAM_${name}_MENU_NAME}" "${first}${rest}" "${icon}"
                 "${keywords}" "${TOOLBOX_PROGRAM_DIR}/${name}")
     toolbox_quoted(quoted "${value}")
     string(APPEND arguments " ${quoted}")
@@ -174,12 +175,12 @@ set(CPACK_PACKAGE_VENDOR "${TOOLBOX_NAME}")
 set(CPACK_PACKAGE_CONTACT "${TOOLBOX_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small desktop programs of elementary number theory")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Twenty-seven small programs, one window each, that answer questions of\n"
-    "elementary number theory: whether N is prime, the next prime, prime\n"
-    "factors, twin primes, A^B mod C, quadratic residues, divisors and\n"
-    "amicable numbers, sums of two squares, continued fractions of square\n"
-    "roots, the digits of pi and more. Each has a desktop menu entry, and the\n"
-    "launcher number-theory-toolbox lists them all.")
+    "Small programs, one window each, that answer questions of elementary\n"
+    "number theory: whether N is prime, the next prime, prime factors, twin\n"
+    "primes, A^B mod C, quadratic residues, divisors and amicable numbers,\n"
+    "sums of two squares, continued fractions of square roots, the digits of\n"
+    "pi and more. Each has a desktop menu entry, and the launcher\n"
+    "number-theory-toolbox lists them all.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # CPack stages the package with DESTDIR, so the entries' Exec= paths are

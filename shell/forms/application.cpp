@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
+#include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
 #include <new>
@@ -70,6 +72,10 @@ std::unique_ptr<LiveForm> StartProgram(const ToolDefinition& tool) {
   // and icon in the task bar) by the entry's id.
   QGuiApplication::setDesktopFileName("org.numbertheorytoolbox." +
                                       QString::fromStdString(tool.name));
+  // Every window of the program carries its entry's icon, which the build
+  // puts into the program as a resource named after it.
+  const QString icon = ":/window-icons/" + QString::fromStdString(tool.name) + ".svg";
+  QApplication::setWindowIcon(QFile::exists(icon) ? QIcon(icon) : QIcon());
   PrepareApplication();
   return OpenForm(tool);
 }
