@@ -22,7 +22,7 @@ class Texts : public QWidget {
     const QFontMetrics metrics = fontMetrics();
     const int row = metrics.height() + 1;
     // The columns where the launcher's list places them.
-    const int name = 27, program = 230, summary = 320;
+    const int name = 27, program = 225, summary = 313;
     painter.drawText(12, 25, "Find:");
     painter.drawText(52, 25, "a word of what you look for: prime, twin, residue, mod, pi");
     painter.drawText(15, 52, "Name");

@@ -1,18 +1,22 @@
 #include "launcher/launcher_window.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -30,6 +34,10 @@
 #include "startup/start_ahead.h"
 #include "suite/suite.h"
 
+// The icons the launcher holds are built into its library, whose resources
+// a program must name to keep (outside any namespace).
+static void HoldIcons() { Q_INIT_RESOURCE(held_icons_launcher_core); }
+
 namespace toolbox::launcher {
 
 namespace {
@@ -37,10 +45,21 @@ namespace {
 enum Column { kName, kProgram, kSummary, kColumns };
 constexpr int kProgramRole = Qt::UserRole;
 
-// An icon of the desktop's icon theme as the launcher holds it (its
-// resource, drawn from the SVG at any size), for a desktop whose theme lacks it.
-QIcon BuiltInIcon(const char* name) {
-  return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+// An icon of the desktop's icon theme as the launcher holds it, for a
+// desktop whose theme lacks it: :/icons/NAME/SIZE.rgba, bare pixels drawn by
+// the build (packaging/icons.cmake).
+QIcon HeldIcon(const char* name) {
+  const QString folder = QStringLiteral(":/icons/") + QLatin1String(name);
+  QIcon icon;
+  for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::NoSort)) {
+    const int size = file.section('.', 0, 0).toInt();
+    const QByteArray pixels = QResource(folder + '/' + file).uncompressedData();
+    if (size <= 0 || pixels.size() != qsizetype{size} * size * 4) continue;
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size, size * 4,
+                       QImage::Format_RGBA8888_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image.copy()));
+  }
+  return icon;
 }
 
 QString Capitalised(const char* text) {
@@ -91,6 +110,7 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
       help_button_(new QPushButton(tr("&Help"), this)),
       status_(new QLabel(this)),
       cells_(new TextCellDelegate(this)) {
+  HoldIcons();
   const QString title = QString::fromUtf8(kToolboxName.data(), kToolboxName.size());
   setWindowTitle(title);
   setAccessibleName(title);
@@ -214,11 +234,11 @@ bool LauncherWindow::event(QEvent* event) {
 
 void LauncherWindow::ShowThemedIcons() {
   const QByteArray window_icon = QGuiApplication::desktopFileName().toUtf8();
-  setWindowIcon(QIcon::fromTheme(window_icon, BuiltInIcon(window_icon.constData())));
+  setWindowIcon(QIcon::fromTheme(window_icon, HeldIcon(window_icon.constData())));
   // The headings are the subjects', in their order (BuildList).
   for (int g = 0; g < list_->topLevelItemCount(); ++g) {
     const char* icon = Subjects()[static_cast<std::size_t>(g)].icon;
-    list_->topLevelItem(g)->setIcon(kName, QIcon::fromTheme(icon, BuiltInIcon(icon)));
+    list_->topLevelItem(g)->setIcon(kName, QIcon::fromTheme(icon, HeldIcon(icon)));
   }
 }
 
@@ -274,7 +294,7 @@ void LauncherWindow::BuildList() {
     auto* group = new QTreeWidgetItem(QStringList{Capitalised(subject.name)});
     group->setFlags(Qt::ItemIsEnabled);
     group->setFont(kName, group_font);
-    group->setIcon(kName, BuiltInIcon(subject.icon));
+    group->setIcon(kName, HeldIcon(subject.icon));
     for (std::size_t i = 0; i < programs_.size(); ++i) {
       const ProgramInfo& program = programs_[i];
       if (std::string_view(program.subject) != subject.name) continue;

@@ -4,11 +4,8 @@
 # (cpack). The programs go to a directory of their own, off the
 # PATH: a program called "test" must not stand in for the system's test.
 # Included from the top CMakeLists.txt once every tool is defined.
-# The desktop ids and the icons' names come from icons.cmake.
+# The desktop ids, the icons' names and their sizes come from icons.cmake.
 include(${CMAKE_CURRENT_LIST_DIR}/install_dirs.cmake)
-set(TOOLBOX_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-# The sizes of the hicolor theme that menus, panels and docks look up.
-set(TOOLBOX_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(TOOLBOX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/number-theory-toolbox)
 set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 set(staging_dir ${CMAKE_BINARY_DIR}/packaging)
@@ -21,41 +18,7 @@ set(TOOLBOX_MAINTAINER "${TOOLBOX_NAME} developers <developers@number-theory-too
 # The documents are installed gzipped, as distributions ship them.
 find_program(TOOLBOX_GZIP gzip REQUIRED)
 
-# The icon renderer draws the PNG sizes from the SVG at build time, so they
-# are never stale. A build-time tool: not installed.
-add_executable(render_icon ${packaging_dir}/render_icon.cpp)
-toolbox_target(render_icon)
-target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
-set_target_properties(render_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${staging_dir})
-
-# toolbox_icon(TARGET SVG ICON): installs SVG as the scalable icon ICON and
-# the PNG sizes drawn from it.
-function(toolbox_icon target svg icon)
-  set(arguments "")
-  set(pngs "")
-  foreach(size ${TOOLBOX_ICON_SIZES})
-    set(png ${staging_dir}/icons/${size}x${size}/${icon}.png)
-    list(APPEND arguments ${size} ${png})
-    list(APPEND pngs ${png})
-    install(FILES ${png} DESTINATION ${TOOLBOX_ICON_DIR}/${size}x${size}/apps)
-  endforeach()
-  set(folders ${pngs})
-  list(TRANSFORM folders REPLACE "/[^/]*$" "")
-  add_custom_command(OUTPUT ${pngs}
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${folders}
-                     COMMAND render_icon ${svg} ${arguments}
-                     DEPENDS render_icon ${svg}
-                     COMMENT "Drawing the icon ${icon}" VERBATIM)
-  add_custom_target(${target} ALL DEPENDS ${pngs})
-  install(FILES ${svg} DESTINATION ${TOOLBOX_ICON_DIR}/scalable/apps RENAME ${icon}.svg)
-endfunction()
-
-toolbox_icon(icon_toolbox ${packaging_dir}/number-theory-toolbox.svg ${TOOLBOX_SUITE_ID})
-# Every subject's, which the programs' entries and the launcher's headings show.
-foreach(key IN LISTS TOOLBOX_SUBJECT_KEYS)
-  toolbox_icon(icon_${key} ${TOOLBOX_ICONS_DIR}/${TOOLBOX_SUBJECT_${key}_ICON}.svg
-               ${TOOLBOX_SUBJECT_${key}_ICON})
-endforeach()
+# The icons are drawn and installed by icons.cmake.
 
 # The entries are written at install time, when the prefix is known: the
 # generated script below holds one call per program, with its menu name,
@@ -75,11 +38,7 @@ foreach(name ${built_tools})
   string(SUBSTRING "${summary}" 0 1 first)
   string(SUBSTRING "${summary}" 1 -1 rest)
   string(TOUPPER "${first}" first)
-  # A tool's own icon is installed with it; the subjects' are above.
   set(icon ${TOOLBOX_PROGRAM_${name}_ICON})
-  if(TOOLBOX_PROGRAM_${name}_OWN_ICON)
-    toolbox_icon(icon_${name} ${TOOLBOX_PROGRAM_${name}_ICON_SVG} ${icon})
-  endif()
   install(TARGETS program_${name} RUNTIME DESTINATION ${TOOLBOX_PROGRAM_DIR})
   set(keywords ${name} ${TOOLBOX_PROGRAM_${name}_KEYWORDS} "number theory")
   list(REMOVE_DUPLICATES keywords)
