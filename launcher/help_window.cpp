@@ -57,10 +57,10 @@ QString HelpWindow::Html() {
   html += tr("<h2>Finding a program</h2>");
   html +=
       tr("<p>Type words of what you look for into <b>Find</b>, such as prime, twin, residue, "
-         "mod or pi: the list narrows as you type. A word is found inside a program's name, "
-         "or at the start of a word of what it answers, of its subject or of its search "
-         "words, so that pi finds the digits of pi and not the primes. Every word typed must "
-         "be found.</p>");
+         "mod or pi: the list narrows as you type. A word is found inside a program's file "
+         "name, or at the start of a word of its name, of what it answers, of its subject or "
+         "of its search words, so that pi finds the digits of pi and not the primes. Every "
+         "word typed must be found.</p>");
   html +=
       tr("<p>A greyed program, marked (not available), is not built or not installed, and "
          "cannot be started.</p>");
