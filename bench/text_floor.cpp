@@ -22,27 +22,27 @@ class Texts : public QWidget {
     const QFontMetrics metrics = fontMetrics();
     const int row = metrics.height() + 1;
     // The columns where the launcher's list places them.
-    const int name = 27, title = 115, summary = 395;
+    const int name = 27, program = 225, summary = 313;
     painter.drawText(12, 25, "Find:");
     painter.drawText(52, 25, "a word of what you look for: prime, twin, residue, mod, pi");
-    painter.drawText(15, 52, "Program");
-    painter.drawText(title, 52, "Title");
+    painter.drawText(15, 52, "Name");
+    painter.drawText(program, 52, "Program");
     painter.drawText(summary, 52, "What it answers");
     QFont bold = font();
     bold.setBold(true);
     int y = 52 + row;
-    for (const char* subject : toolbox::Subjects()) {
-      QString heading = QString::fromUtf8(subject);
+    for (const toolbox::SubjectInfo& subject : toolbox::Subjects()) {
+      QString heading = QString::fromUtf8(subject.name);
       heading[0] = heading[0].toUpper();
       painter.setFont(bold);
       painter.drawText(15, y, heading);
       y += row;
       painter.setFont(font());
-      for (const toolbox::ProgramInfo& program : toolbox::Programs()) {
-        if (std::string_view(program.subject) != subject) continue;
-        painter.drawText(name, y, QString::fromUtf8(program.name));
-        painter.drawText(title, y, QString::fromUtf8(program.caption));
-        painter.drawText(summary, y, QString::fromUtf8(program.summary));
+      for (const toolbox::ProgramInfo& entry : toolbox::Programs()) {
+        if (std::string_view(entry.subject) != subject.name) continue;
+        painter.drawText(name, y, QString::fromUtf8(entry.menu_name));
+        painter.drawText(program, y, QString::fromUtf8(entry.name));
+        painter.drawText(summary, y, QString::fromUtf8(entry.summary));
         y += row;
       }
     }

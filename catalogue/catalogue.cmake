@@ -1,6 +1,6 @@
 # Reads catalogue/programs.txt, the suite's one list of programs, into CMake
 # variables: TOOLBOX_SUBJECT_KEYS, TOOLBOX_SUBJECT_<key>, TOOLBOX_PROGRAMS and,
-# for each program, TOOLBOX_PROGRAM_<name>_{SUBJECT,TITLE,CAPTION,SUMMARY,KEYWORDS}.
+# for each program, TOOLBOX_PROGRAM_<name>_{SUBJECT,TITLE,CAPTION,MENU_NAME,SUMMARY,KEYWORDS}.
 # The generated C++ list and the desktop entries are both written from these.
 set(TOOLBOX_CATALOGUE_FILE ${CMAKE_CURRENT_LIST_DIR}/programs.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TOOLBOX_CATALOGUE_FILE})
@@ -23,7 +23,7 @@ foreach(line IN LISTS catalogue_lines)
   if(head MATCHES "^subject ([a-z]+)$" AND count EQUAL 2)
     list(APPEND TOOLBOX_SUBJECT_KEYS ${CMAKE_MATCH_1})
     list(GET trimmed 1 TOOLBOX_SUBJECT_${CMAKE_MATCH_1})
-  elseif(head MATCHES "^program ([a-z0-9]+)$" AND count EQUAL 6)
+  elseif(head MATCHES "^program ([a-z0-9]+)$" AND count EQUAL 7)
     set(name ${CMAKE_MATCH_1})
     list(APPEND TOOLBOX_PROGRAMS ${name})
     list(GET trimmed 1 subject)
@@ -36,8 +36,9 @@ foreach(line IN LISTS catalogue_lines)
       set(TOOLBOX_PROGRAM_${name}_TITLE "${TOOLBOX_NAME}")
     endif()
     list(GET trimmed 3 TOOLBOX_PROGRAM_${name}_CAPTION)
-    list(GET trimmed 4 TOOLBOX_PROGRAM_${name}_SUMMARY)
-    list(GET trimmed 5 keywords)
+    list(GET trimmed 4 TOOLBOX_PROGRAM_${name}_MENU_NAME)
+    list(GET trimmed 5 TOOLBOX_PROGRAM_${name}_SUMMARY)
+    list(GET trimmed 6 keywords)
     string(REGEX REPLACE "[ \t]*,[ \t]*" ";" keywords "${keywords}")
     set(TOOLBOX_PROGRAM_${name}_KEYWORDS "${keywords}")
   else()

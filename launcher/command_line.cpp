@@ -50,9 +50,9 @@ void PrintHelp(std::ostream& out) {
       << "narrow the list; Return starts the chosen program in a window of its own.\n\n"
       << "  -h, --help     print this help and exit\n"
       << "      --version  print the version and the licence and exit\n"
-      << "      --list     print a line per program and exit: its name, its subject,\n"
-      << "                 what it answers and the program that would start (\"-\" where\n"
-      << "                 there is none), separated by tabs\n\n"
+      << "      --list     print a line per program and exit: its file name, its menu\n"
+      << "                 name, its subject, what it answers and the program that would\n"
+      << "                 start (\"-\" where there is none), separated by tabs\n\n"
       << "Qt's standard options, such as -platform NAME, -style NAME and -reverse, are\n"
       << "handed to Qt.\n";
 }
@@ -106,8 +106,8 @@ void PrintProgramList(const std::vector<ProgramInfo>& programs,
                       std::ostream& out) {
   for (const ProgramInfo& program : programs) {
     const std::string path = path_of(program.name);
-    out << program.name << '\t' << program.subject << '\t' << program.summary << '\t'
-        << (path.empty() ? "-" : path) << '\n';
+    out << program.name << '\t' << program.menu_name << '\t' << program.subject << '\t'
+        << program.summary << '\t' << (path.empty() ? "-" : path) << '\n';
   }
 }
 

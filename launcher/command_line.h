@@ -29,9 +29,10 @@ struct Command {
 // display.
 Command ReadCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
-// What --list prints: one line per program, with its name, its subject, what
-// it answers and the full path of the program the launcher would start
-// (PATH_OF gives it, empty when there is none: "-"), separated by tabs.
+// What --list prints: one line per program, with its file name, its menu
+// name, its subject, what it answers and the full path of the program the
+// launcher would start (PATH_OF gives it, empty when there is none: "-"),
+// separated by tabs.
 void PrintProgramList(const std::vector<ProgramInfo>& programs,
                       const std::function<std::string(const char* name)>& path_of,
                       std::ostream& out);

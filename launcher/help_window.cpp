@@ -27,7 +27,8 @@ QString Escaped(std::string_view text) {
 QString HelpWindow::Html() {
   const QString name = Escaped(kToolboxName);
   QStringList subjects;
-  for (const char* subject : Subjects()) subjects << QString::fromUtf8(subject).toHtmlEscaped();
+  for (const SubjectInfo& subject : Subjects())
+    subjects << QString::fromUtf8(subject.name).toHtmlEscaped();
   const QStringList keys = {
       tr("<b>Up</b> and <b>Down</b> choose the previous or the next program."),
       tr("<b>Page Up</b> and <b>Page Down</b> move a page up or down the list."),
@@ -56,10 +57,10 @@ QString HelpWindow::Html() {
   html += tr("<h2>Finding a program</h2>");
   html +=
       tr("<p>Type words of what you look for into <b>Find</b>, such as prime, twin, residue, "
-         "mod or pi: the list narrows as you type. A word is found inside a program's name, "
-         "or at the start of a word of what it answers, of its subject or of its search "
-         "words, so that pi finds the digits of pi and not the primes. Every word typed must "
-         "be found.</p>");
+         "mod or pi: the list narrows as you type. A word is found inside a program's file "
+         "name, or at the start of a word of its name, of what it answers, of its subject or "
+         "of its search words, so that pi finds the digits of pi and not the primes. Every "
+         "word typed must be found.</p>");
   html +=
       tr("<p>A greyed program, marked (not available), is not built or not installed, and "
          "cannot be started.</p>");

@@ -1,18 +1,22 @@
 #include "launcher/launcher_window.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -30,12 +34,33 @@
 #include "startup/start_ahead.h"
 #include "suite/suite.h"
 
+// The icons the launcher holds are built into its library, whose resources
+// a program must name to keep (outside any namespace).
+static void HoldIcons() { Q_INIT_RESOURCE(held_icons_launcher_core); }
+
 namespace toolbox::launcher {
 
 namespace {
 
-enum Column { kName, kTitle, kSummary, kColumns };
+enum Column { kName, kProgram, kSummary, kColumns };
 constexpr int kProgramRole = Qt::UserRole;
+
+// An icon of the desktop's icon theme as the launcher holds it, for a
+// desktop whose theme lacks it: :/icons/NAME/SIZE.rgba, bare pixels drawn by
+// the build (packaging/icons.cmake).
+QIcon HeldIcon(const char* name) {
+  const QString folder = QStringLiteral(":/icons/") + QLatin1String(name);
+  QIcon icon;
+  for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::NoSort)) {
+    const int size = file.section('.', 0, 0).toInt();
+    const QByteArray pixels = QResource(folder + '/' + file).uncompressedData();
+    if (size <= 0 || pixels.size() != qsizetype{size} * size * 4) continue;
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size, size * 4,
+                       QImage::Format_RGBA8888_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image.copy()));
+  }
+  return icon;
+}
 
 QString Capitalised(const char* text) {
   QString result = QString::fromUtf8(text);
@@ -85,6 +110,7 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
       help_button_(new QPushButton(tr("&Help"), this)),
       status_(new QLabel(this)),
       cells_(new TextCellDelegate(this)) {
+  HoldIcons();
   const QString title = QString::fromUtf8(kToolboxName.data(), kToolboxName.size());
   setWindowTitle(title);
   setAccessibleName(title);
@@ -98,7 +124,7 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
          "Up and Down choose a program, Return starts it."));
 
   list_->setColumnCount(kColumns);
-  list_->setHeaderLabels({tr("Program"), tr("Title"), tr("What it answers")});
+  list_->setHeaderLabels({tr("Name"), tr("Program"), tr("What it answers")});
   list_->setAccessibleName(tr("Programs"));
   list_->setAccessibleDescription(
       tr("The programs of the toolbox, grouped by subject. Return or a double-click starts the "
@@ -112,7 +138,7 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
   // Every row is one line, so the view need not measure each one.
   list_->setUniformRowHeights(true);
   list_->header()->setSectionResizeMode(kName, QHeaderView::Interactive);
-  list_->header()->setSectionResizeMode(kTitle, QHeaderView::Interactive);
+  list_->header()->setSectionResizeMode(kProgram, QHeaderView::Interactive);
   // The last column fills a list wider than the columns (FillLastColumn).
   list_->header()->setSectionResizeMode(kSummary, QHeaderView::Interactive);
   list_->header()->setStretchLastSection(false);
@@ -190,13 +216,13 @@ void LauncherWindow::setVisible(bool visible) {
 bool LauncherWindow::event(QEvent* event) {
   if (event->type() == QEvent::Paint && !painted_) {
     painted_ = true;
-    // The window's icon is looked up in the desktop's icon theme, whose index
-    // files take longer to read than the rest of the start: after the first
-    // paint, so that the list shows at once. The icon is named like the
-    // desktop entry.
+    // The window's icon and the subjects' are looked up in the desktop's icon
+    // theme, whose index files take longer to read than the rest of the
+    // start: after the first paint, so that the list shows at once, with the
+    // subjects' icons the launcher holds. The window's icon is named like
+    // the desktop entry.
     QMetaObject::invokeMethod(
-        this, [this] { setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName())); },
-        Qt::QueuedConnection);
+        this, [this] { ShowThemedIcons(); }, Qt::QueuedConnection);
     // Framed now, where a window manager frames it: the window was sized for
     // the screen it was expected on, with a frame guessed. Where it landed
     // on a smaller screen, or its frame is larger, it is fitted again.
@@ -204,6 +230,16 @@ bool LauncherWindow::event(QEvent* event) {
         this, [this] { KeepOnScreen(*this); }, Qt::QueuedConnection);
   }
   return QWidget::event(event);
+}
+
+void LauncherWindow::ShowThemedIcons() {
+  const QByteArray window_icon = QGuiApplication::desktopFileName().toUtf8();
+  setWindowIcon(QIcon::fromTheme(window_icon, HeldIcon(window_icon.constData())));
+  // The headings are the subjects', in their order (BuildList).
+  for (int g = 0; g < list_->topLevelItemCount(); ++g) {
+    const char* icon = Subjects()[static_cast<std::size_t>(g)].icon;
+    list_->topLevelItem(g)->setIcon(kName, QIcon::fromTheme(icon, HeldIcon(icon)));
+  }
 }
 
 void LauncherWindow::EnableClearButton() {
@@ -235,17 +271,17 @@ int LauncherWindow::SizeColumns() {
   };
   const int missing = metrics.horizontalAdvance(tr(" (not available)"));
   for (const ProgramInfo& program : programs_) {
-    fit(kName, QString::fromUtf8(program.name), list_->indentation());
-    fit(kTitle, QString::fromUtf8(program.caption));
+    fit(kName, QString::fromUtf8(program.menu_name), list_->indentation());
+    fit(kProgram, QString::fromUtf8(program.name));
     fit(kSummary, QString::fromUtf8(program.summary), missing);
   }
   list_->header()->resizeSection(kName, widths[kName]);
-  list_->header()->resizeSection(kTitle, widths[kTitle]);
+  list_->header()->resizeSection(kProgram, widths[kProgram]);
   summary_width_ = widths[kSummary];
   FillLastColumn();
   // The width of the window that shows every column whole.
   const QMargins margins = layout()->contentsMargins();
-  return widths[kName] + widths[kTitle] + widths[kSummary] + 2 * list_->frameWidth() +
+  return widths[kName] + widths[kProgram] + widths[kSummary] + 2 * list_->frameWidth() +
          style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_) + margins.left() +
          margins.right();
 }
@@ -254,13 +290,14 @@ void LauncherWindow::BuildList() {
   QFont group_font = list_->font();
   group_font.setBold(true);
   QList<QTreeWidgetItem*> groups;
-  for (const char* subject : Subjects()) {
-    auto* group = new QTreeWidgetItem(QStringList{Capitalised(subject)});
+  for (const SubjectInfo& subject : Subjects()) {
+    auto* group = new QTreeWidgetItem(QStringList{Capitalised(subject.name)});
     group->setFlags(Qt::ItemIsEnabled);
     group->setFont(kName, group_font);
+    group->setIcon(kName, HeldIcon(subject.icon));
     for (std::size_t i = 0; i < programs_.size(); ++i) {
       const ProgramInfo& program = programs_[i];
-      if (std::string_view(program.subject) != subject) continue;
+      if (std::string_view(program.subject) != subject.name) continue;
       auto* item = new QTreeWidgetItem(group);
       item->setData(kName, kProgramRole, static_cast<int>(i));
       ShowAvailability(item, !locator_.Find(QString::fromUtf8(program.name)).isEmpty());
@@ -283,8 +320,8 @@ const ProgramInfo* LauncherWindow::ProgramOf(const QTreeWidgetItem* item) const 
 
 void LauncherWindow::ShowAvailability(QTreeWidgetItem* item, bool available) {
   const ProgramInfo& program = *ProgramOf(item);
-  item->setText(kName, QString::fromUtf8(program.name));
-  item->setText(kTitle, QString::fromUtf8(program.caption));
+  item->setText(kName, QString::fromUtf8(program.menu_name));
+  item->setText(kProgram, QString::fromUtf8(program.name));
   QString summary = QString::fromUtf8(program.summary);
   if (!available) summary += tr(" (not available)");
   item->setText(kSummary, summary);
@@ -413,7 +450,7 @@ void LauncherWindow::ShowHelp() {
 
 void LauncherWindow::FillLastColumn() {
   const int rest =
-      list_->viewport()->width() - list_->columnWidth(kName) - list_->columnWidth(kTitle);
+      list_->viewport()->width() - list_->columnWidth(kName) - list_->columnWidth(kProgram);
   list_->header()->resizeSection(kSummary, std::max(summary_width_, rest));
 }
 

@@ -29,12 +29,13 @@ using Starter = std::function<bool(const QString& executable, const QString& dir
 bool StartDetached(const QString& executable, const QString& directory);
 
 // The launcher's window: a filter field with the focus, the programs grouped
-// by subject (name, window caption, what each answers), a Start button and a
-// status line. Up and Down move through the programs from the filter field;
-// typing in the list goes on in the filter; Escape in either empties the
-// filter; Return or a double-click starts the chosen one, and the window
-// stays open. F1 (or Help) opens the help and About; Ctrl+W and Ctrl+Q close
-// the window. It opens no larger than the screen it opens on has room for.
+// under their subjects' headings and icons (each program's name, file name
+// and what it answers), a Start button and a status line. Up and Down move
+// through the programs from the filter field; typing in the list goes on in
+// the filter; Escape in either empties the filter; Return or a double-click
+// starts the chosen one, and the window stays open. F1 (or Help) opens the
+// help and About; Ctrl+W and Ctrl+Q close the window. It opens no larger
+// than the screen it opens on has room for.
 class LauncherWindow : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(LauncherWindow)
 
@@ -69,6 +70,9 @@ class LauncherWindow : public QWidget {
   // than the columns; in a narrower one it keeps the width of its longest
   // text, and the list scrolls sideways to it.
   void FillLastColumn();
+  // The window's icon and the subjects', from the desktop's icon theme where
+  // it has them, else those the launcher holds.
+  void ShowThemedIcons();
   void EnableClearButton();
   void ApplyFilter(const QString& query);
   void ChooseFirstShown();

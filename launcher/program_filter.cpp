@@ -17,13 +17,14 @@ bool AnyWordStartsWith(const std::vector<std::string>& words, std::string_view p
                      [&](const std::string& word) { return word.starts_with(prefix); });
 }
 
-// Whether the program's entry says WANTED: inside its name, or at the start
-// of a word of its summary, subject or search words.
+// Whether the program's entry says WANTED: inside its file name, or at the
+// start of a word of its menu name, summary, subject or search words.
 bool EntrySays(const ProgramInfo& program, std::string_view wanted) {
   std::string name;
   for (const char* c = program.name; *c != '\0'; ++c) name += Lower(*c);
   if (name.find(wanted) != std::string::npos) return true;
-  return AnyWordStartsWith(WordsOf(program.summary), wanted) ||
+  return AnyWordStartsWith(WordsOf(program.menu_name), wanted) ||
+         AnyWordStartsWith(WordsOf(program.summary), wanted) ||
          AnyWordStartsWith(WordsOf(program.subject), wanted) ||
          AnyWordStartsWith(WordsOf(program.keywords), wanted);
 }

@@ -13,13 +13,13 @@ namespace toolbox::launcher {
 std::vector<std::string> WordsOf(std::string_view text);
 
 // Whether a program answers the filter's query. Every word of the query must
-// be found: inside the program's name ("root" finds sqrootmod), or at the
-// start of a word of its summary, its subject or its search words ("pi"
-// finds the digits of pi but not the primes, "mod" finds modulo and the
-// modular programs, "prime" every program that works with primes, "collatz"
-// marwick). Case does not matter; an empty query matches every program. The
-// application title takes no part: it is the name again, or the suite's own
-// name.
+// be found: inside the program's file name ("root" finds sqrootmod), or at
+// the start of a word of its menu name, its summary, its subject or its
+// search words ("pi" finds the digits of pi but not the primes, "mod" finds
+// modulo and the modular programs, "prime" every program that works with
+// primes, "collatz" marwick, "deserts" desert). Case does not matter; an
+// empty query matches every program. The application title takes no part:
+// it is the name again, or the suite's own name.
 bool MatchesQuery(const ProgramInfo& program, std::string_view query);
 
 }  // namespace toolbox::launcher

@@ -91,8 +91,12 @@ void TextCellDelegate::RenderLines(const QAbstractItemView& view) const {
   const QAbstractItemModel* model = view.model();
   if (model == nullptr) return;
   const qreal ratio = view.devicePixelRatioF();
+  const QStyle* style = view.style();
+  const int small_icon = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view);
   // Every index, as the view's own options describe it for a cell that is
-  // neither chosen nor focused.
+  // neither chosen nor focused: the icons' size, the text centred upright,
+  // and, in a list that chooses whole rows, the text's place the whole cell
+  // beside the icon, whose height decides where the glyphs fall.
   std::vector<QModelIndex> parents = {QModelIndex()};
   while (!parents.empty()) {
     const QModelIndex parent = parents.back();
@@ -109,6 +113,12 @@ void TextCellDelegate::RenderLines(const QAbstractItemView& view) const {
         cell.widget = &view;
         cell.font = view.font();
         cell.rect = view.visualRect(index);
+        cell.decorationSize =
+            view.iconSize().isValid() ? view.iconSize() : QSize(small_icon, small_icon);
+        cell.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        cell.showDecorationSelected =
+            view.selectionBehavior() == QAbstractItemView::SelectRows ||
+            style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, &view);
         initStyleOption(&cell, index);
         if (cell.text.isEmpty() || cell.rect.isEmpty()) continue;
         const QString text = cell.text;

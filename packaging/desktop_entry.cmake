@@ -34,7 +34,8 @@ function(toolbox_install_entry template file_id entry_name entry_comment entry_i
          program)
   toolbox_installed_path(program_path "${program}")
   toolbox_exec_value(entry_exec "${program_path}")
-  # A program's windows carry its file name as their class.
+  # A program's windows carry its file name as their class (the launcher's,
+  # number-theory-toolbox, too): the application name each one sets.
   get_filename_component(entry_wmclass "${program}" NAME)
   file(READ "${template}" text)
   string(CONFIGURE "${text}" text @ONLY)

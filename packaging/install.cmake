@@ -4,11 +4,8 @@
 # (cpack). The programs go to a directory of their own, off the
 # PATH: a program called "test" must not stand in for the system's test.
 # Included from the top CMakeLists.txt once every tool is defined.
+# The desktop ids, the icons' names and their sizes come from icons.cmake.
 include(${CMAKE_CURRENT_LIST_DIR}/install_dirs.cmake)
-set(TOOLBOX_ID org.numbertheorytoolbox)
-set(TOOLBOX_SUITE_ID ${TOOLBOX_ID}.toolbox)
-set(TOOLBOX_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-set(TOOLBOX_ICON_SIZES 16 24 32 48 64 128 256)
 set(TOOLBOX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/number-theory-toolbox)
 set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 set(staging_dir ${CMAKE_BINARY_DIR}/packaging)
@@ -21,51 +18,18 @@ set(TOOLBOX_MAINTAINER "${TOOLBOX_NAME} developers <developers@number-theory-too
 # The documents are installed gzipped, as distributions ship them.
 find_program(TOOLBOX_GZIP gzip REQUIRED)
 
-# The icon renderer draws the PNG sizes from the SVG at build time, so they
-# are never stale. A build-time tool: not installed.
-add_executable(render_icon ${packaging_dir}/render_icon.cpp)
-toolbox_target(render_icon)
-target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
-set_target_properties(render_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${staging_dir})
-
-# toolbox_icon(TARGET SVG ICON): installs SVG as the scalable icon ICON and
-# the PNG sizes drawn from it.
-function(toolbox_icon target svg icon)
-  set(arguments "")
-  set(pngs "")
-  foreach(size ${TOOLBOX_ICON_SIZES})
-    set(png ${staging_dir}/icons/${size}x${size}/${icon}.png)
-    list(APPEND arguments ${size} ${png})
-    list(APPEND pngs ${png})
-    install(FILES ${png} DESTINATION ${TOOLBOX_ICON_DIR}/${size}x${size}/apps)
-  endforeach()
-  set(folders ${pngs})
-  list(TRANSFORM folders REPLACE "/[^/]*$" "")
-  add_custom_command(OUTPUT ${pngs}
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${folders}
-                     COMMAND render_icon ${svg} ${arguments}
-                     DEPENDS render_icon ${svg}
-                     COMMENT "Drawing the icon ${icon}" VERBATIM)
-  add_custom_target(${target} ALL DEPENDS ${pngs})
-  install(FILES ${svg} DESTINATION ${TOOLBOX_ICON_DIR}/scalable/apps RENAME ${icon}.svg)
-endfunction()
-
-toolbox_icon(icon_toolbox ${packaging_dir}/number-theory-toolbox.svg ${TOOLBOX_SUITE_ID})
+# The icons are drawn and installed by icons.cmake.
 
 # The entries are written at install time, when the prefix is known: the
-# generated script below holds one call per program, with what the
-# catalogue (catalogue/programs.txt) says the program answers and the words
-# a desktop search finds it by.
+# generated script below holds one call per program, with its menu name,
+# what the catalogue (catalogue/programs.txt) says it answers, its icon
+# (icons.cmake) and the words a desktop search finds it by.
 function(toolbox_quoted out text)
   foreach(char "\\" "\"" "$")
     string(REPLACE "${char}" "\\${char}" text "${text}")
   endforeach()
   set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
-
-# A tool's own icon, when its folder holds one; a new one is seen at the
-# next build.
-file(GLOB tool_icons CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*/icon.svg)
 
 set(entry_calls "")
 foreach(name ${built_tools})
@@ -74,18 +38,14 @@ foreach(name ${built_tools})
   string(SUBSTRING "${summary}" 0 1 first)
   string(SUBSTRING "${summary}" 1 -1 rest)
   string(TOUPPER "${first}" first)
-  set(icon ${TOOLBOX_SUITE_ID})
-  if(${CMAKE_SOURCE_DIR}/tools/${name}/icon.svg IN_LIST tool_icons)
-    set(icon ${TOOLBOX_ID}.${name})
-    toolbox_icon(icon_${name} ${CMAKE_SOURCE_DIR}/tools/${name}/icon.svg ${icon})
-  endif()
+  set(icon ${TOOLBOX_PROGRAM_${name}_ICON})
   install(TARGETS program_${name} RUNTIME DESTINATION ${TOOLBOX_PROGRAM_DIR})
   set(keywords ${name} ${TOOLBOX_PROGRAM_${name}_KEYWORDS} "number theory")
   list(REMOVE_DUPLICATES keywords)
   string(JOIN ";" keywords ${keywords} "")
   set(arguments "")
   foreach(value "${packaging_dir}/tool.desktop.in" "${TOOLBOX_ID}.${name}"
-                "${name} (${TOOLBOX_NAME})" "${first}${rest}" "${icon}"
+                "${TOOLBOX_PROGRAM_${name}_MENU_NAME}" "${first}${rest}" "${icon}"
                 "${keywords}" "${TOOLBOX_PROGRAM_DIR}/${name}")
     toolbox_quoted(quoted "${value}")
     string(APPEND arguments " ${quoted}")
@@ -174,12 +134,12 @@ set(CPACK_PACKAGE_VENDOR "${TOOLBOX_NAME}")
 set(CPACK_PACKAGE_CONTACT "${TOOLBOX_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small desktop programs of elementary number theory")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Twenty-seven small programs, one window each, that answer questions of\n"
-    "elementary number theory: whether N is prime, the next prime, prime\n"
-    "factors, twin primes, A^B mod C, quadratic residues, divisors and\n"
-    "amicable numbers, sums of two squares, continued fractions of square\n"
-    "roots, the digits of pi and more. Each has a desktop menu entry, and the\n"
-    "launcher number-theory-toolbox lists them all.")
+    "Small programs, one window each, that answer questions of elementary\n"
+    "number theory: whether N is prime, the next prime, prime factors, twin\n"
+    "primes, A^B mod C, quadratic residues, divisors and amicable numbers,\n"
+    "sums of two squares, continued fractions of square roots, the digits of\n"
+    "pi and more. Each has a desktop menu entry, and the launcher\n"
+    "number-theory-toolbox lists them all.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # CPack stages the package with DESTDIR, so the entries' Exec= paths are

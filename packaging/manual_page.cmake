@@ -4,14 +4,15 @@
 # fills them in at install time, when the prefix is known.
 # Included from install.cmake; writes ${staging_dir}/number-theory-toolbox.1.in.
 
-# A text as roff: backslashes and hyphens escaped, the two superscripts of
-# the catalogue named, and a leading dot or quote kept from reading as a
-# request.
+# A text as roff: backslashes and hyphens escaped, the superscripts and the
+# square root sign of the catalogue named, and a leading dot or quote kept
+# from reading as a request.
 function(toolbox_roff out text)
   string(REPLACE "\\" "\\e" text "${text}")
   string(REPLACE "-" "\\-" text "${text}")
   string(REPLACE "²" "\\(S2" text "${text}")
   string(REPLACE "³" "\\(S3" text "${text}")
+  string(REPLACE "√" "\\(sr" text "${text}")
   if(text MATCHES "^[.']")
     set(text "\\&${text}")
   endif()
@@ -36,7 +37,7 @@ foreach(key ${TOOLBOX_SUBJECT_KEYS})
     endif()
     toolbox_capitalised(summary "${TOOLBOX_PROGRAM_${name}_SUMMARY}")
     toolbox_roff(summary "${summary}.")
-    toolbox_roff(entry "${name} (${TOOLBOX_NAME})")
+    toolbox_roff(entry "${TOOLBOX_PROGRAM_${name}_MENU_NAME}")
     string(APPEND TOOLBOX_MAN_PROGRAMS ".TP\n.B ${name}\n${summary}\n.br\nMenu entry: \\(lq${entry}\\(rq.\n")
   endforeach()
 endforeach()

@@ -1,5 +1,11 @@
-// render_icon SVG SIZE PNG [SIZE PNG]...: draws an SVG image as square PNGs of
-// the given sizes. Used by the build for the icon sizes desktops look up.
+// render_icon SVG SIZE FILE [SIZE FILE]...: draws an SVG image as square
+// pictures of the given sizes: a PNG, or, for a FILE named *.rgba, its bare
+// pixels, row by row, each as four bytes R, G, B and A, premultiplied (the
+// same on every machine, as QImage::Format_RGBA8888_Premultiplied reads
+// them). Used by the build for the icon sizes desktops look up, and
+// for those the launcher and the programs hold, which they show without
+// decoding a picture.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -37,7 +43,18 @@ int main(int argc, char** argv) {
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter, QRectF(0, 0, size, size));
     painter.end();
-    if (!image.save(QString::fromLocal8Bit(argv[i + 1]), "PNG")) {
+    const QString file = QString::fromLocal8Bit(argv[i + 1]);
+    bool written = false;
+    if (file.endsWith(QLatin1String(".rgba"))) {
+      const QImage bytes = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+      QFile raw(file);
+      written = raw.open(QIODevice::WriteOnly) &&
+                raw.write(reinterpret_cast<const char*>(bytes.constBits()), bytes.sizeInBytes()) ==
+                    bytes.sizeInBytes();
+    } else {
+      written = image.save(file, "PNG");
+    }
+    if (!written) {
       std::fprintf(stderr, "render_icon: cannot write %s\n", argv[i + 1]);
       return 1;
     }

@@ -1,22 +1,30 @@
 // What users of a desktop program expect beyond the form itself: results can
-// be copied from lists and text boxes, and a screen reader names every box
-// by the label beside it and every button by its caption.
+// be copied from lists and text boxes, a screen reader names every box by
+// the label beside it and every button by its caption, and each program's
+// window carries the icon of its menu entry.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QTextEdit>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "catalogue/catalogue.h"
+#include "drawn_icon.h"
 #include "driver/host.h"
 #include "forms/accessibility.h"
+#include "forms/application.h"
 #include "forms/credit.h"
 #include "forms/form.h"
+#include "forms/live_form.h"
 
 namespace {
 
@@ -225,6 +233,38 @@ TEST(Copying, TextBoxesThatShowResultsCanBeSelectedAndCopied) {
   EXPECT_EQ(form.Get<TextBox>("Text1").Text(), " 97");
   EXPECT_FALSE(static_cast<QLineEdit*>(f.widget("Text1"))->isReadOnly());
   EXPECT_FALSE(static_cast<QTextEdit*>(f.widget("Text2"))->isReadOnly());
+}
+
+// The icon of a program's menu entry: the icon.svg of its own folder, where
+// it has one, else its subject's.
+QString EntryIcon(const CatalogueEntry& entry) {
+  const QString own = QStringLiteral(TOOLS_DIR "/%1/icon.svg").arg(entry.name);
+  if (QFile::exists(own)) return own;
+  for (const SubjectInfo& subject : Subjects()) {
+    if (std::string_view(subject.name) == entry.subject)
+      return QStringLiteral(ICONS_DIR "/number-theory-toolbox-%1.svg").arg(subject.key);
+  }
+  return {};
+}
+
+// The 16 px icon that a menu and a title bar show is the entry's, pixel for
+// pixel: the subjects' icons differ in many pixels at that size
+// (icons_test), so a program given another subject's icon fails here.
+TEST(ProgramWindow, CarriesTheIconOfItsMenuEntry) {
+  int built = 0;
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.definition == nullptr) continue;
+    ++built;
+    const QString svg = EntryIcon(entry);
+    ASSERT_FALSE(svg.isEmpty()) << entry.name;
+    const auto live = detail::StartProgram(*entry.definition);
+    const QIcon icon = live->Window()->windowIcon();
+    ASSERT_FALSE(icon.isNull()) << entry.name;
+    const QImage shown = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_LE(test_icons::MostDifferent(shown, test_icons::Drawn(svg, 16)), 2)
+        << entry.name << " does not show " << svg.toStdString();
+  }
+  EXPECT_GT(built, 0) << "no tool is built: no window was looked at";
 }
 
 }  // namespace

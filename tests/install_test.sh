@@ -4,8 +4,11 @@
 # does, in the layout the build was configured with (its programs' folder
 # under CMAKE_INSTALL_LIBEXECDIR: libexec, or Arch's lib), and checks what a
 # desktop would see there: one valid entry per built program whose Exec=
-# names the installed program and whose Keywords are the catalogue's search
-# words, the icons, the metainfo, the launcher's manual page, the licence and
+# names the installed program, whose Name is its menu name, whose Icon is
+# its subject's (or its own) and whose Keywords are the catalogue's search
+# words, each entry asking for startup notification and naming its window's
+# class; every icon an entry or the launcher names at every size of the
+# theme; the metainfo, the launcher's manual page, the licence and
 # changelog, and nothing else; and that the launcher, installed once, finds
 # the installed programs there and after the tree is moved.
 set -euo pipefail
@@ -13,6 +16,7 @@ build=$1
 libexec=$(sed -n 's/^CMAKE_INSTALL_LIBEXECDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 libexec=${libexec:-libexec}
 catalogue=$(dirname "$0")/../catalogue/programs.txt
+tools=$(dirname "$0")/../tools
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 prefix="/opt/number theory"
@@ -26,7 +30,22 @@ DESTDIR=$stage cmake --install "$build" --prefix "$prefix" >/dev/null
 root=$stage$prefix
 apps=$root/share/applications
 
-# Every built program has its entry, with the catalogue's summary as comment.
+# A field of a program's catalogue line: 2 its subject, 5 its menu name.
+field() {
+  awk -F'|' -v name="$1" -v n="$2" '$1 ~ "^program +" name " *$" {
+    gsub(/^[ \t]+|[ \t]+$/, "", $n); print $n }' "$catalogue"
+}
+# The sizes of the hicolor theme that menus, panels and docks look up.
+sizes="16 22 24 32 48 64 128 256"
+# A PNG's width and height, from its header: WIDTHxHEIGHT.
+png_size() {
+  od -An -v -tu1 -j16 -N8 "$1" 2>/dev/null |
+    awk 'NF == 8 { print (($1 * 256 + $2) * 256 + $3) * 256 + $4 "x" (($5 * 256 + $6) * 256 + $7) * 256 + $8 }'
+}
+
+# Every built program has its entry, named by its menu name, with the
+# catalogue's summary as comment and its subject's icon, or the icon of its
+# own folder where it has one.
 programs=()
 while IFS= read -r line; do
   case $line in *"(not built yet)") continue ;; esac
@@ -39,6 +58,14 @@ while IFS= read -r line; do
     continue
   fi
   grep -qxF "Comment=${summary^}" "$entry" || fail "$name: comment is not '${summary^}'"
+  menu=$(field "$name" 5)
+  grep -qxF "Name=$menu" "$entry" || fail "$name: name is not '$menu'"
+  icon=number-theory-toolbox-$(field "$name" 2)
+  [ -f "$tools/$name/icon.svg" ] && icon=org.numbertheorytoolbox.$name
+  grep -qxF "Icon=$icon" "$entry" || fail "$name: icon is not '$icon'"
+  # The window's class is the program's name (its application name), so a
+  # dock ties the window to this entry.
+  grep -qxF "StartupWMClass=$name" "$entry" || fail "$name: no StartupWMClass=$name"
   grep -qxF "Categories=Education;Math;" "$entry" || fail "$name: categories"
   # The desktop's search finds the program by its name and every search word
   # of its catalogue line.
@@ -79,7 +106,15 @@ searched pi circlemeter
 # "pi" begins no word of the prime tools' entries.
 [ -z "$(found_by pi | grep -x 'test\|upstep\|sweeper')" ] || fail "searching 'pi' finds prime tools"
 
+launcher_entry=$apps/org.numbertheorytoolbox.toolbox.desktop
+grep -qxF "StartupWMClass=number-theory-toolbox" "$launcher_entry" ||
+  fail "the launcher's entry names another window class"
+# The launcher's headings look the subjects' icons up in the theme.
+icons=$(sed -n 's/^subject \([a-z]*\) .*/number-theory-toolbox-\1/p' "$catalogue")
+
 for entry in "$apps"/*.desktop; do
+  # The programs and the launcher tell the desktop when their window is up.
+  grep -qxF "StartupNotify=true" "$entry" || fail "$(basename "$entry"): no StartupNotify=true"
   # Clean: no errors, no warnings, no hints.
   report=$(desktop-file-validate "$entry" 2>&1) || true
   [ -z "$report" ] || fail "$(basename "$entry"): $report"
@@ -89,10 +124,13 @@ for entry in "$apps"/*.desktop; do
   path=$(printf '%s' "$exec" | sed -e 's/^"\(.*\)"$/\1/' -e 's/\\\\\(.\)/\1/g')
   case $path in "$prefix"/*) ;; *) fail "$(basename "$entry"): Exec=$exec is not under $prefix" ;; esac
   [ -x "$stage$path" ] || fail "$(basename "$entry"): $path is not installed"
-  icon=$(sed -n 's/^Icon=//p' "$entry")
+  icons+=$'\n'$(sed -n 's/^Icon=//p' "$entry")
+done
+for icon in $(sort -u <<<"$icons"); do
   [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon"
-  for size in 16 24 32 48 64 128 256; do
-    [ -f "$root/share/icons/hicolor/${size}x$size/apps/$icon.png" ] || fail "no ${size}px icon $icon"
+  for size in $sizes; do
+    png=$root/share/icons/hicolor/${size}x$size/apps/$icon.png
+    [ "$(png_size "$png")" = "${size}x$size" ] || fail "no ${size}px icon $icon"
   done
 done
 
@@ -130,7 +168,7 @@ gzip -dc "$doc/changelog.gz" 2>/dev/null | head -1 | grep -q '^number-theory-too
 # documents.
 unexpected=$(cd "$root" && find . -type f | sed 's|^\./||' | grep -vE \
   "^($libexec/number-theory-toolbox/[a-z0-9]+|bin/number-theory-toolbox|"\
-'share/applications/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.desktop|share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.(svg|png)|share/metainfo/org\.numbertheorytoolbox\.toolbox\.metainfo\.xml|share/man/man1/number-theory-toolbox\.1\.gz|share/doc/number-theory-toolbox/(copyright|changelog\.gz))$' ||
+'share/applications/org\.numbertheorytoolbox\.[A-Za-z0-9]+\.desktop|share/icons/hicolor/(scalable|[0-9]+x[0-9]+)/apps/(org\.numbertheorytoolbox\.[A-Za-z0-9]+|number-theory-toolbox-[a-z]+)\.(svg|png)|share/metainfo/org\.numbertheorytoolbox\.toolbox\.metainfo\.xml|share/man/man1/number-theory-toolbox\.1\.gz|share/doc/number-theory-toolbox/(copyright|changelog\.gz))$' ||
   true)
 [ -z "$unexpected" ] || fail "installed besides: $unexpected"
 # Whether NAME is one of the built programs. (Not a pipe into grep -q: grep
@@ -157,7 +195,7 @@ listed_under() {
   list=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tree/bin/number-theory-toolbox" --list) ||
     { fail "number-theory-toolbox --list failed under $tree"; return; }
   [ "$(wc -l <<<"$list")" = "$(grep -c '^program ' "$catalogue")" ] || fail "--list: $list"
-  while IFS=$'\t' read -r name _ _ path; do
+  while IFS=$'\t' read -r name _ _ _ path; do
     expected=-
     built "$name" &&
       expected=$tree/$libexec/number-theory-toolbox/$name

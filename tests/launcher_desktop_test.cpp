@@ -180,8 +180,12 @@ TEST(LauncherOnItsScreen, ACellCutAtTheEdgeShowsItsTextInATooltip) {
   QTreeWidget* list = launcher->ProgramList();
   ASSERT_GT(list->horizontalScrollBar()->maximum(), 0);
   // least's summary is the longest, and runs past the edge.
-  QTreeWidgetItem* least = list->findItems("least", Qt::MatchExactly | Qt::MatchRecursive).value(0);
-  QTreeWidgetItem* test = list->findItems("test", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+  // Found by their file names, in the second column.
+  const auto row = [&](const char* name) {
+    return list->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, 1).value(0);
+  };
+  QTreeWidgetItem* least = row("least");
+  QTreeWidgetItem* test = row("test");
   ASSERT_TRUE(least != nullptr && test != nullptr);
   const auto tooltip_over = [&](QTreeWidgetItem* item, int column) {
     // A tooltip hides a moment after it is told to.

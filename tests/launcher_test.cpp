@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "drawn_icon.h"
 #include "launcher/command_line.h"
 #include "launcher/launcher_window.h"
 #include "launcher/program_filter.h"
@@ -103,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"another_search_word", "hypotenuse", {"hypoten"}},
         // Beside a word the list shows: hypoten's triangle is in its search words.
         FilterCase{"search_words_beside_the_list", "triangle", {"hypoten", "binomrow"}},
+        // A word of the name a menu shows.
+        FilterCase{"a_word_of_the_menu_name", "deserts", {"desert"}},
         FilterCase{"an_unknown_word_finds_nothing", "zz", {}}),
     [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.label); });
 
@@ -123,13 +126,13 @@ TEST(CatalogueList, TitlesAreThoseOfTheBuiltTools) {
 }
 
 TEST(CatalogueList, EveryProgramHasOneOfTheSubjectsInOrder) {
-  const std::vector<const char*>& subjects = Subjects();
+  const std::vector<SubjectInfo>& subjects = Subjects();
   std::set<std::string> names;
   std::size_t subject = 0;
   for (const ProgramInfo& program : Programs()) {
     EXPECT_TRUE(names.insert(program.name).second) << "twice: " << program.name;
     // The list runs through the subjects in order, each once.
-    while (subject < subjects.size() && std::string(subjects[subject]) != program.subject) {
+    while (subject < subjects.size() && std::string(subjects[subject].name) != program.subject) {
       ++subject;
     }
     ASSERT_LT(subject, subjects.size()) << program.name << " is out of order or has no subject";
@@ -233,15 +236,15 @@ TEST(CommandLine, NoArgumentsOpenTheWindow) {
 
 TEST(CommandLine, ListsEveryProgramWithItsPathOrADash) {
   const std::vector<ProgramInfo> programs = {
-      {"test", "whether N is prime", "prime tests", "", "", ""},
-      {"upstep", "the smallest prime above N", "prime tests", "", "", ""}};
+      {"test", "Primality Test", "whether N is prime", "prime tests", "", "", ""},
+      {"upstep", "Next Prime", "the smallest prime above N", "prime tests", "", "", ""}};
   std::ostringstream out;
   PrintProgramList(
       programs, [](const char* name) { return std::string(name) == "test" ? "/opt/n t/test" : ""; },
       out);
   EXPECT_EQ(out.str(),
-            "test\tprime tests\twhether N is prime\t/opt/n t/test\n"
-            "upstep\tprime tests\tthe smallest prime above N\t-\n");
+            "test\tPrimality Test\tprime tests\twhether N is prime\t/opt/n t/test\n"
+            "upstep\tNext Prime\tprime tests\tthe smallest prime above N\t-\n");
 }
 
 // The built launcher itself: --help, --version and --list need no display,
@@ -281,7 +284,8 @@ TEST(CommandLine, TheLauncherAnswersWithoutADisplay) {
   for (std::size_t i = 0; i < Programs().size(); ++i) {
     const ProgramInfo& program = Programs()[i];
     const QString built = bin + "/" + program.name;
-    const QStringList expected = {program.name, program.subject, program.summary,
+    const QStringList expected = {program.name, QString::fromUtf8(program.menu_name),
+                                  program.subject, program.summary,
                                   QFileInfo(built).isExecutable() ? built : "-"};
     EXPECT_EQ(lines[static_cast<int>(i)], expected.join('\t'));
   }
@@ -347,6 +351,8 @@ class LauncherWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
+    // As the launcher's main names it: the window's icon is named so.
+    QGuiApplication::setDesktopFileName("org.numbertheorytoolbox.toolbox");
     for (const ProgramInfo& program : Programs()) {
       if (std::string(program.name) != "least") MakeProgram(folder_.filePath(program.name));
     }
@@ -386,17 +392,43 @@ TEST_F(LauncherWindowTest, ListsEveryProgramUnderItsSubject) {
   std::size_t next = 0;
   for (int g = 0; g < list->topLevelItemCount(); ++g) {
     QTreeWidgetItem* group = list->topLevelItem(g);
-    EXPECT_EQ(group->text(0).toLower(), QString(Subjects()[g]));
+    EXPECT_EQ(group->text(0).toLower(), QString(Subjects()[g].name));
     for (int c = 0; c < group->childCount(); ++c, ++next) {
       ASSERT_LT(next, Programs().size());
       const ProgramInfo& program = Programs()[next];
-      EXPECT_EQ(group->child(c)->text(0), program.name);
-      EXPECT_EQ(group->child(c)->text(1), program.caption);
+      EXPECT_EQ(group->child(c)->text(0), QString::fromUtf8(program.menu_name));
+      EXPECT_EQ(group->child(c)->text(1), program.name);
       EXPECT_TRUE(group->child(c)->text(2).startsWith(program.summary)) << program.name;
     }
   }
   EXPECT_EQ(next, Programs().size());
   EXPECT_EQ(window_->ShownPrograms().size(), static_cast<qsizetype>(Programs().size()));
+}
+
+// Each subject's heading shows the subject's icon, and the window the
+// suite's: the launcher's own where the desktop's icon theme has none, as
+// here, before the first paint and after it, when the theme is looked up.
+TEST_F(LauncherWindowTest, HeadingsShowTheirSubjectsIconsAndTheWindowTheSuites) {
+  QTreeWidget* list = window_->ProgramList();
+  const auto shows = [](const QIcon& icon, const QString& svg) {
+    const QImage shown = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    return !icon.isNull() && test_icons::MostDifferent(shown, test_icons::Drawn(svg, 16)) <= 2;
+  };
+  for (const bool painted : {false, true}) {
+    if (painted) {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+      window_->repaint();
+      QApplication::processEvents();
+      EXPECT_TRUE(shows(window_->windowIcon(), ICONS_DIR "/../number-theory-toolbox.svg"));
+    }
+    for (int g = 0; g < list->topLevelItemCount(); ++g) {
+      const QString svg = QString(ICONS_DIR "/number-theory-toolbox-%1.svg").arg(Subjects()[g].key);
+      EXPECT_TRUE(shows(list->topLevelItem(g)->icon(0), svg))
+          << Subjects()[g].key << (painted ? ", painted" : "");
+      // A program's row has no icon: the heading's stands for its programs.
+      EXPECT_TRUE(list->topLevelItem(g)->child(0)->icon(0).isNull());
+    }
+  }
 }
 
 // The rows are made when the window is first shown: showing it again (after
@@ -456,14 +488,15 @@ TEST_F(LauncherWindowTest, FilterHasTheFocusAndNarrowsAsOneTypes) {
 }
 
 // The rows the list shows, in order: each heading as shown, each program by
-// its name.
+// its file name.
 std::vector<std::string> ShownRows(const QTreeWidget& list) {
   const QTreeWidgetItem* row = nullptr;
   for (int g = 0; g < list.topLevelItemCount() && row == nullptr; ++g) {
     if (!list.topLevelItem(g)->isHidden()) row = list.topLevelItem(g);
   }
   std::vector<std::string> rows;
-  for (; row != nullptr; row = list.itemBelow(row)) rows.push_back(row->text(0).toStdString());
+  for (; row != nullptr; row = list.itemBelow(row))
+    rows.push_back(row->text(row->parent() != nullptr ? 1 : 0).toStdString());
   return rows;
 }
 
@@ -500,9 +533,10 @@ TEST_F(LauncherWindowTest, ColumnsFitEveryEntryAndStayAsTheFilterChanges) {
   };
   const std::vector<int> opened = widths();
   for (const ProgramInfo& program : Programs()) {
-    EXPECT_LE(list->indentation() + metrics.horizontalAdvance(program.name), opened[0])
-        << program.name;
-    EXPECT_LE(metrics.horizontalAdvance(program.caption), opened[1]) << program.caption;
+    EXPECT_LE(list->indentation() + metrics.horizontalAdvance(QString::fromUtf8(program.menu_name)),
+              opened[0])
+        << program.menu_name;
+    EXPECT_LE(metrics.horizontalAdvance(program.name), opened[1]) << program.name;
     EXPECT_LE(metrics.horizontalAdvance(QString(program.summary) + " (not available)"), opened[2])
         << program.summary;
   }
@@ -575,7 +609,7 @@ TEST_F(LauncherWindowTest, PageDownAndPageUpMoveAPageOfTheRowsShownWhole) {
     for (int i = 0; i < page; ++i) {
       row = down ? list->itemBelow(row) : list->itemAbove(row);
       if (row == nullptr) break;
-      if (row->parent() != nullptr) program = row->text(0);
+      if (row->parent() != nullptr) program = row->text(1);
     }
     return program;
   };

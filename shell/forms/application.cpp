@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleFactory>
 #include <new>
@@ -30,6 +35,28 @@ void RunHandler(const Handler& handler, Form& form) {
     EndProgram();
   }
 }
+
+namespace {
+
+// The icon the build puts into a program, :/window-icons/NAME/SIZE.rgba
+// (packaging/icons.cmake): its menu entry's, drawn at the sizes title bars,
+// task bars and window switchers show, as bare pixels. None where the
+// program holds none.
+QIcon HeldWindowIcon(const std::string& name) {
+  const QString folder = ":/window-icons/" + QString::fromStdString(name);
+  QIcon icon;
+  for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::NoSort)) {
+    const int size = file.section('.', 0, 0).toInt();
+    const QByteArray pixels = QResource(folder + '/' + file).uncompressedData();
+    if (size <= 0 || pixels.size() != qsizetype{size} * size * 4) continue;
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size, size * 4,
+                       QImage::Format_RGBA8888_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image.copy()));
+  }
+  return icon;
+}
+
+}  // namespace
 
 void PrepareApplication() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -72,6 +99,8 @@ std::unique_ptr<LiveForm> StartProgram(const ToolDefinition& tool) {
   // and icon in the task bar) by the entry's id.
   QGuiApplication::setDesktopFileName("org.numbertheorytoolbox." +
                                       QString::fromStdString(tool.name));
+  // Every window of the program carries its entry's icon.
+  QApplication::setWindowIcon(HeldWindowIcon(tool.name));
   PrepareApplication();
   return OpenForm(tool);
 }

@@ -38,8 +38,10 @@ class LiveForm;
 std::unique_ptr<LiveForm> OpenForm(const ToolDefinition& tool);
 
 // What a program does before its event loop runs, in an application that
-// exists already: names the application, sets the title of its message
-// boxes, builds the form and shows it.
+// exists already: names the application, gives its windows the icon
+// :/window-icons/NAME/ where the program holds one (the build gives each
+// program its menu entry's icon so), sets the title of its message boxes,
+// builds the form and shows it.
 std::unique_ptr<LiveForm> StartProgram(const ToolDefinition& tool);
 
 }  // namespace detail
