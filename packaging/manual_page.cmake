@@ -42,6 +42,9 @@ foreach(key ${TOOLBOX_SUBJECT_KEYS})
   endforeach()
 endforeach()
 string(STRIP "${TOOLBOX_MAN_PROGRAMS}" TOOLBOX_MAN_PROGRAMS)
+# Each program in detail, from its help file: the same text as its F1 window.
+include(${CMAKE_SOURCE_DIR}/cmake/help_sections.cmake)
+toolbox_help_sections(TOOLBOX_MAN_HELP)
 list(LENGTH TOOLBOX_PROGRAMS TOOLBOX_PROGRAM_COUNT)
 # Filled in at install time.
 set(TOOLBOX_MAN_PROGRAM_DIR "@man_program_dir@")
