@@ -227,14 +227,14 @@ endfunction()
 
 # Every program's section, in the catalogue's order (TOOLBOX_PROGRAMS, from
 # catalogue/catalogue.cmake), for the programs whose folder has a help file;
-# each headed by its name and, where the catalogue gives one, its menu name
-# (TOOLBOX_PROGRAM_<name>_NAME).
+# each headed by its file name (the PROGRAMS section beside them gives each
+# menu name).
 function(toolbox_help_sections out)
   set(sections "")
   foreach(name ${TOOLBOX_PROGRAMS})
     set(file ${CMAKE_SOURCE_DIR}/tools/${name}/help.txt)
     if(EXISTS ${file})
-      toolbox_help_roff(section ${name} "${TOOLBOX_PROGRAM_${name}_NAME}" ${file})
+      toolbox_help_roff(section ${name} "" ${file})
       string(APPEND sections "${section}")
     endif()
   endforeach()
