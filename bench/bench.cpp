@@ -4,7 +4,9 @@
 // then whatever the view lays out and draws): cold, the first time in a fresh
 // process, and warm, the median of the same step repeated in that process;
 // then the same two for the handler alone (a click's), the process's peak
-// memory, and how much its memory grew over the repeats.
+// memory, the peak of the measured step over the memory it started from
+// (what the step costs while it runs), and how much the process's memory grew
+// over the repeats.
 //
 // A .bench file is named after its tool and holds rows:
 //   == N = 9999999967          the input, as the table shows it
@@ -14,7 +16,13 @@
 //   press List1 End            a key on a control: End, Home, PageDown,
 //                              PageUp, Ctrl+A, Ctrl+C
 //   drag List1 0.5             the list's thumb dragged to that fraction
-//   paste                      the clipboard's text read, as a paste would
+//   paste                      the clipboard's text read, as a paste would:
+//                              its bytes, as another program asks for them
+//   paste another              the same by another program on the display
+//                              (paste_reader), which this program serves as
+//                              the clipboard's owner: the row runs on X11,
+//                              and is left out where there is no display
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,9 +31,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
+#include <QSocketNotifier>
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,9 +45,11 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -57,10 +71,13 @@ struct Run {
   double cold = -1, coldHandler = -1;
   std::vector<double> warm, warmHandler;
   long peakKiB = 0;
+  long stepKiB = 0;
   long grownKiB = 0;
+  bool noDisplay = false;
 };
 
 constexpr int kWarmRepeats = 5;
+constexpr int kNoDisplay = 5;  // a child's status: the row needs a display
 
 std::vector<Row> ReadRows(const std::filesystem::path& file) {
   std::vector<Row> rows;
@@ -76,13 +93,26 @@ std::vector<Row> ReadRows(const std::filesystem::path& file) {
   return rows;
 }
 
-long ResidentKiB() {
+// A figure of /proc/self/status in KiB: "VmRSS:" the resident memory now,
+// "VmHWM:" its peak.
+long StatusKiB(std::string_view field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.starts_with("VmRSS:")) return std::atol(line.c_str() + 6);
+    if (line.starts_with(field)) return std::atol(line.c_str() + field.size());
   }
   return 0;
+}
+
+long ResidentKiB() { return StatusKiB("VmRSS:"); }
+long PeakKiB() { return StatusKiB("VmHWM:"); }
+
+// Sets the peak back to the resident memory now, so that the next peak read
+// is the peak since (Linux keeps the peak until asked so).
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5\n"; }
+
+bool NeedsDisplay(const Row& row) {
+  return std::ranges::find(row.commands, "paste another") != row.commands.end();
 }
 
 // Runs the event loop until it has nothing left to do: what the step posted
@@ -124,6 +154,60 @@ QWidget* WidgetOf(FormHost& host, const std::string& name) {
   return control->Widget();
 }
 
+// Another program on the display that pastes when asked: paste_reader,
+// started beside this one, which stays the clipboard's owner and serves it
+// the text while it reads.
+class PasteReader {
+ public:
+  PasteReader() {
+    // Closed on exec, but for the reader's input and output.
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) Fail("no pipe");
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(in[0], STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+      execl(PASTE_READER, PASTE_READER, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(in[0]), close(out[1]);
+    to_ = in[1], from_ = out[0];
+    if (ReadLine() != "ready") Fail("paste_reader did not start");
+  }
+  PasteReader(const PasteReader&) = delete;
+  PasteReader& operator=(const PasteReader&) = delete;
+  ~PasteReader() {
+    close(to_), close(from_);
+    waitpid(pid_, nullptr, 0);
+  }
+
+  // Has the reader paste, serving the clipboard until it has read.
+  void Paste() {
+    if (write(to_, "\n", 1) != 1) Fail("paste_reader ended");
+    QEventLoop loop;
+    QSocketNotifier answered(from_, QSocketNotifier::Read);
+    QObject::connect(&answered, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (std::atol(ReadLine().c_str()) <= 0) Fail("paste_reader read no text");
+  }
+
+ private:
+  [[noreturn]] static void Fail(const char* what) {
+    std::fprintf(stderr, "bench: %s\n", what);
+    _exit(6);
+  }
+
+  std::string ReadLine() const {
+    std::string line;
+    char c;
+    while (read(from_, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+  }
+
+  pid_t pid_ = -1;
+  int to_ = -1, from_ = -1;
+};
+
 // A measured step: it returns the time its handler took (a click's), or
 // -1 where there is none.
 using StepFunction = std::function<double()>;
@@ -164,10 +248,20 @@ StepFunction Step(FormHost& host, const std::string& command) {
       return -1.0;
     };
   }
-  if (verb == "paste") {
+  if (verb == "paste" && control == "another") {
+    auto reader = std::make_shared<PasteReader>();
+    return [reader] {
+      reader->Paste();
+      return -1.0;
+    };
+  }
+  if (verb == "paste" && control.empty()) {
     return [] {
-      volatile qsizetype size = QApplication::clipboard()->text().size();
-      (void)size;
+      const QMimeData* data = QApplication::clipboard()->mimeData();
+      if (data == nullptr || data->data(QStringLiteral("text/plain")).isEmpty()) {
+        std::fprintf(stderr, "bench: the clipboard holds no text\n");
+        _exit(6);
+      }
       return -1.0;
     };
   }
@@ -187,8 +281,15 @@ std::string Measure(const StepFunction& step) {
 }
 
 // In the child: works the row's form and writes what it measured, one number
-// a line: the cold time, the warm times, the growth of its memory.
+// a line: the cold time, the warm times, then its memory, each figure named.
 [[noreturn]] void MeasureRow(const Row& row, int out) {
+  if (NeedsDisplay(row)) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') _exit(kNoDisplay);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+  } else {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  }
   int argc = 1;
   char name[] = "bench";
   char* argv[] = {name, nullptr};
@@ -199,8 +300,12 @@ std::string Measure(const StepFunction& step) {
   WaitUntilIdle();
   StepFunction last;
   std::string cold = "-1 -1\n";
+  long peak = 0, stepBase = 0;
   for (const std::string& command : row.commands) {
     if (StepFunction step = Step(host, command)) {
+      peak = std::max(peak, PeakKiB());
+      ResetPeak();
+      stepBase = ResidentKiB();
       cold = Measure(step);
       last = std::move(step);
     } else {
@@ -210,7 +315,11 @@ std::string Measure(const StepFunction& step) {
   std::string report = cold;
   const long before = ResidentKiB();
   for (int i = 0; last && i < kWarmRepeats; ++i) report += Measure(last);
-  report += "grown " + std::to_string(ResidentKiB() - before) + "\n";
+  const long grown = ResidentKiB() - before;
+  const long stepPeak = PeakKiB();
+  report += "peak " + std::to_string(std::max(peak, stepPeak)) + "\n";
+  report += "step " + std::to_string(last ? stepPeak - stepBase : 0) + "\n";
+  report += "grown " + std::to_string(grown) + "\n";
   if (write(out, report.data(), report.size()) < 0) _exit(4);
   _exit(0);
 }
@@ -222,7 +331,6 @@ Run RunOnce(const Row& row) {
   const pid_t child = fork();
   if (child == 0) {
     close(pipeFds[0]);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     MeasureRow(row, pipeFds[1]);
   }
   close(pipeFds[1]);
@@ -237,12 +345,19 @@ Run RunOnce(const Row& row) {
 
   Run run;
   run.peakKiB = usage.ru_maxrss;
+  run.noDisplay = WIFEXITED(status) && WEXITSTATUS(status) == kNoDisplay;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
   std::istringstream lines(output);
   std::string line;
   while (std::getline(lines, line)) {
-    if (line.starts_with("grown ")) {
-      run.grownKiB = std::atol(line.c_str() + 6);
+    std::istringstream words(line);
+    std::string name;
+    long kib = 0;
+    if (!line.empty() && std::islower(static_cast<unsigned char>(line.front())) &&
+        words >> name >> kib) {
+      if (name == "peak") run.peakKiB = kib;
+      if (name == "step") run.stepKiB = kib;
+      if (name == "grown") run.grownKiB = kib;
       continue;
     }
     double total = -1, handler = -1;
@@ -285,21 +400,28 @@ int main(int argc, char** argv) {
   }
   std::sort(files.begin(), files.end());
 
-  std::printf("%-12s %-40s %9s %9s %9s %9s %9s %9s\n", "tool", "input", "cold ms", "warm ms",
-              "handler", "handler", "peak MiB", "grown MiB");
+  std::printf("%-12s %-40s %9s %9s %9s %9s %9s %9s %9s\n", "tool", "input", "cold ms", "warm ms",
+              "handler", "handler", "peak MiB", "step MiB", "grown MiB");
   std::printf("%-12s %-40s %9s %9s %9s %9s\n", "", "", "to idle", "to idle", "cold ms", "warm ms");
   for (const auto& file : files) {
     if (!only.empty() && !only.contains(file.stem().string())) continue;
     for (const Row& row : ReadRows(file)) {
       std::vector<double> cold, warm, coldHandler, warmHandler;
-      long peak = 0, grown = 0;
-      for (int r = 0; r < runs; ++r) {
+      long peak = 0, step = 0, grown = 0;
+      bool noDisplay = false;
+      for (int r = 0; r < runs && !noDisplay; ++r) {
         const Run run = RunOnce(row);
+        noDisplay = run.noDisplay;
         if (run.cold >= 0) cold.push_back(run.cold), coldHandler.push_back(run.coldHandler);
         warm.insert(warm.end(), run.warm.begin(), run.warm.end());
         warmHandler.insert(warmHandler.end(), run.warmHandler.begin(), run.warmHandler.end());
         peak = std::max(peak, run.peakKiB);
+        step = std::max(step, run.stepKiB);
         grown = std::max(grown, run.grownKiB);
+      }
+      if (noDisplay) {
+        std::printf("%-12s %-40s %9s\n", row.tool.c_str(), row.input.c_str(), "no X11 display");
+        continue;
       }
       if (cold.empty()) {
         std::printf("%-12s %-40s %9s %9s %9s %9s %9.1f\n", row.tool.c_str(), row.input.c_str(),
@@ -310,10 +432,10 @@ int main(int argc, char** argv) {
         const double median = Median(times);
         return median < 0 ? std::string("-") : std::to_string(median * 1000).substr(0, 6);
       };
-      std::printf("%-12s %-40s %9.2f %9.2f %9s %9s %9.1f %9.1f\n", row.tool.c_str(),
+      std::printf("%-12s %-40s %9.2f %9.2f %9s %9s %9.1f %9.1f %9.1f\n", row.tool.c_str(),
                   row.input.c_str(), Median(cold) * 1000, Median(warm) * 1000,
                   handler(coldHandler).c_str(), handler(warmHandler).c_str(), peak / 1024.0,
-                  grown / 1024.0);
+                  step / 1024.0, grown / 1024.0);
       std::fflush(stdout);
     }
   }

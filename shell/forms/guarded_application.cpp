@@ -49,6 +49,8 @@ void RecoverFromOutOfMemory(bool later) {
 
 BeforeQt::BeforeQt() {
   mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
   ahead_.emplace();
 }
 

@@ -10,8 +10,13 @@ namespace toolbox::detail {
 // What every program begins before Qt starts, in this order. Every thread
 // allocates from the one heap: a heap of its own reserves 64 MiB of address
 // space per thread, so under a memory limit a thread of Qt's painting pool
-// could fail to start, and a paint that waits for it would never end. Then
-// the font configuration begins to load on a thread (StartAhead).
+// could fail to start, and a paint that waits for it would never end. The
+// heap gives blocks below 2 MiB and keeps at most 4 MiB free at its top;
+// larger blocks are mapped on their own and given back when freed. Both are
+// fixed: left to itself, the C library raises them to the size of each large
+// block freed, so that the same blocks of the next click stay in the heap,
+// and memory grew on the first repeat of a click. Then the font
+// configuration begins to load on a thread (StartAhead).
 class BeforeQt {
  protected:
   BeforeQt();

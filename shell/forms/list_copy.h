@@ -22,8 +22,9 @@ void AddCopyCommands(QListView* view, const ListModel* model);
 // Copied lines of a list, as plain text. The text is made when a program
 // asks the clipboard for it, from the list's lines as they were at the copy:
 // a copy of ten million lines costs nothing until it is pasted, and then
-// only the one text asked for. A paste into a box asks only for the start
-// that the box can hold.
+// only the one text asked for, made in one pass: UTF-8 bytes for a paste in
+// another program, a string for code of this one that asks for it. A paste
+// into a box asks only for the start that the box can hold.
 class CopiedLines : public QMimeData, public TextPrefixSource {
  public:
   // `rows`: ranges of row indexes, first and last included, in order.
@@ -38,8 +39,11 @@ class CopiedLines : public QMimeData, public TextPrefixSource {
 
  private:
   template <typename Visit>
-  void ForEachLine(Visit visit) const;
-  QVariant Text(QMetaType type) const;  // the copied lines as one text
+  bool ForEachLine(Visit visit) const;
+  // The bytes of the text, told from a sample of its lines.
+  std::size_t ExpectedBytes() const;
+  QByteArray Bytes() const;  // the copied lines as one text, in UTF-8
+  QString Text() const;      // the same, for code that asks for a string
 
   ListLines lines_;
   std::vector<std::pair<std::size_t, std::size_t>> rows_;

@@ -1,6 +1,7 @@
 #include "tools/zeph/solutions.h"
 
 #include <charconv>
+#include <cstring>
 #include <numeric>
 
 #include "numbers/modular.h"
@@ -22,11 +23,13 @@ Solutions PositiveSolutions(std::int64_t a, std::int64_t b, std::int64_t c) {
 }
 
 void SolutionLine(std::int64_t x, std::int64_t y, std::string& line) {
-  char digits[24];
-  line.assign(" x =  ");
-  line.append(digits, std::to_chars(digits, digits + sizeof digits, x).ptr);
-  line.append("     y =  ");
-  line.append(digits, std::to_chars(digits, digits + sizeof digits, y).ptr);
+  // Written whole into a buffer and assigned once: a copy of ten million
+  // lines makes each of them.
+  char text[56] = " x =  ";
+  char* end = std::to_chars(text + 6, text + 26, x).ptr;
+  std::memcpy(end, "     y =  ", 10);
+  end = std::to_chars(end + 10, text + sizeof text, y).ptr;
+  line.assign(text, end);
 }
 
 }  // namespace tools::zeph
