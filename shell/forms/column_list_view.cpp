@@ -17,7 +17,7 @@ int ToInt(std::int64_t value) {
 
 }  // namespace
 
-ColumnListView::ColumnListView(QWidget* parent) : QListView(parent) {
+ColumnListView::ColumnListView(QWidget* parent) : QListView(parent), painter_(*this) {
   setFlow(TopToBottom);
   setWrapping(true);
   setUniformItemSizes(true);
@@ -37,6 +37,7 @@ void ColumnListView::MeasureRows() {
 
 void ColumnListView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) MeasureRows();
+  if (event->type() == QEvent::StyleChange) painter_.Restyled();
   QListView::changeEvent(event);
 }
 
@@ -241,8 +242,9 @@ void ColumnListView::paintEvent(QPaintEvent* event) {
     if (selection != nullptr && selection->isSelected(index)) item.state |= QStyle::State_Selected;
     if (enabled) item.palette.setCurrentColorGroup(QPalette::Normal);
     if (focus && index == current) item.state |= QStyle::State_HasFocus;
-    itemDelegate()->paint(&painter, item, index);
+    painter_.Paint(painter, item, index, event->rect());
   });
+  painter_.EndPaint();
 }
 
 QModelIndex ColumnListView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "forms/list_row_painter.h"
+
 namespace toolbox::detail {
 
 // The view of a list box of columns: its lines run down one column of the
@@ -67,6 +69,7 @@ class ColumnListView : public QListView {
   QItemSelection RowsIn(const Area& area) const;
   void MeasureRows();
 
+  ListRowPainter painter_;
   int itemHeight_ = 1;
 };
 

@@ -8,7 +8,7 @@
 
 namespace toolbox::detail {
 
-RowListView::RowListView(QWidget* parent) : QListView(parent) {
+RowListView::RowListView(QWidget* parent) : QListView(parent), painter_(*this) {
   setUniformItemSizes(true);
   setVerticalScrollMode(ScrollPerItem);
   setHorizontalScrollMode(ScrollPerPixel);
@@ -27,6 +27,7 @@ void RowListView::MeasureRows() {
 
 void RowListView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) MeasureRows();
+  if (event->type() == QEvent::StyleChange) painter_.Restyled();
   QListView::changeEvent(event);
 }
 
@@ -99,7 +100,12 @@ void RowListView::updateGeometries() {
   vertical->setRange(0, std::max(0, rows - shown));
   vertical->setSingleStep(1);
   vertical->setPageStep(shown);
-  if (rows > 0) widest_ = std::max(widest_, sizeHintForIndex(model()->index(0, 0)).width());
+  if (rows > 0) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    widest_ =
+        std::max(widest_, painter_.Width(option, model()->index(0, modelColumn(), rootIndex())));
+  }
   if (rows == 0) widest_ = 0;
   QScrollBar* horizontal = horizontalScrollBar();
   horizontal->setRange(0, std::max(0, widest_ - viewport()->width()));
@@ -127,9 +133,10 @@ void RowListView::paintEvent(QPaintEvent* event) {
     item.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     if (selection != nullptr && selection->isSelected(index)) item.state |= QStyle::State_Selected;
     if (index == current && hasFocus()) item.state |= QStyle::State_HasFocus;
-    itemDelegate()->paint(&painter, item, index);
-    widest = std::max(widest, itemDelegate()->sizeHint(item, index).width());
+    painter_.Paint(painter, item, index, event->rect());
+    widest = std::max(widest, painter_.Width(item, index));
   }
+  painter_.EndPaint();
   // A line wider than those seen before widens the sideways range.
   if (widest > widest_) {
     widest_ = widest;

@@ -2,6 +2,8 @@
 
 #include <QListView>
 
+#include "forms/list_row_painter.h"
+
 namespace toolbox::detail {
 
 // The view of a one-column list box: every row is one line of the same
@@ -43,6 +45,7 @@ class RowListView : public QListView {
   int RowsInView() const;  // whole rows that fit in the viewport, at least 1
   void MeasureRows();
 
+  ListRowPainter painter_;
   int rowHeight_ = 1;
   int widest_ = 0;  // the widest line shown so far, for the sideways range
 };
