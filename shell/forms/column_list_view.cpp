@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "forms/list_view.h"
+
 namespace toolbox::detail {
 
 namespace {
@@ -189,14 +191,25 @@ void ColumnListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 // Nothing to place line by line: the lines' places follow from their numbers.
 void ColumnListView::doItemsLayout() { QAbstractItemView::doItemsLayout(); }
 
+// As in the one-column list: new lines are laid out and drawn in the form's
+// next paint, and the sideways bar follows a reset once the lines added
+// after it are announced.
 void ColumnListView::rowsInserted(const QModelIndex& parent, int start, int end) {
   QListView::rowsInserted(parent, start, end);
+  executeDelayedItemsLayout();
   updateGeometries();
 }
 
 void ColumnListView::reset() {
   QListView::reset();
-  updateGeometries();
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (LinesToCome(model())) return;
+        executeDelayedItemsLayout();
+        updateGeometries();
+      },
+      Qt::QueuedConnection);
 }
 
 void ColumnListView::resizeEvent(QResizeEvent* event) { QAbstractItemView::resizeEvent(event); }

@@ -6,7 +6,14 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "forms/list_model.h"
+
 namespace toolbox::detail {
+
+bool LinesToCome(const QAbstractItemModel* model) {
+  const auto* lines = dynamic_cast<const ListModel*>(model);
+  return lines != nullptr && lines->Count() > static_cast<std::size_t>(lines->rowCount({}));
+}
 
 RowListView::RowListView(QWidget* parent) : QListView(parent), painter_(*this) {
   setUniformItemSizes(true);
@@ -82,16 +89,29 @@ void RowListView::doItemsLayout() {
   viewport()->update();
 }
 
-// New rows and a reset take effect at once: the scroll bar is all there is
-// to lay out.
+// New rows take effect at once: the layout Qt would do at its next timer,
+// after the form's next paint, is done now, so that the list is drawn with
+// them in that paint.
 void RowListView::rowsInserted(const QModelIndex& parent, int start, int end) {
   QListView::rowsInserted(parent, start, end);
+  executeDelayedItemsLayout();
   updateGeometries();
 }
 
+// A handler that empties a list mostly fills it again, and the lines it adds
+// are announced once it returns: the scroll bars follow the reset then, so
+// that they do not go with the old lines and come back with the new ones,
+// laying the list out and drawing it twice.
 void RowListView::reset() {
   QListView::reset();
-  updateGeometries();
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (LinesToCome(model())) return;
+        executeDelayedItemsLayout();
+        updateGeometries();
+      },
+      Qt::QueuedConnection);
 }
 
 void RowListView::updateGeometries() {

@@ -6,6 +6,10 @@
 
 namespace toolbox::detail {
 
+// Whether MODEL, a list box's, holds lines that it has not yet announced to
+// its views: a handler added them, and they are announced once it returns.
+bool LinesToCome(const QAbstractItemModel* model);
+
 // The view of a one-column list box: every row is one line of the same
 // height, so the view places a row by arithmetic and never visits the rows
 // it does not show. A list of ten million lines lays out, scrolls and jumps
