@@ -183,7 +183,9 @@ ListRowPainter::Face& ListRowPainter::FaceOf(const QStyleOptionViewItem& option)
   for (const auto& face : faces_) {
     if (face->style == style && face->font == option.font) return *face;
   }
-  if (faces_.size() >= 4) faces_.erase(faces_.begin());
+  // A list shows one font; a few are kept, and the rows with them, for a
+  // list whose font changes back and forth.
+  if (faces_.size() >= 4) Restyled();
   auto face = std::make_unique<Face>();
   face->font = option.font;
   face->style = style;

@@ -14,7 +14,8 @@ bool LinesToCome(const QAbstractItemModel* model);
 // height, so the view places a row by arithmetic and never visits the rows
 // it does not show. A list of ten million lines lays out, scrolls and jumps
 // as fast as one of ten. Its height is trimmed to whole rows, its top kept,
-// as the desktop's list boxes are.
+// as the desktop's list boxes are. Its rows are drawn from text laid out
+// once and kept for the rows on screen (ListRowPainter).
 class RowListView : public QListView {
  public:
   explicit RowListView(QWidget* parent);
