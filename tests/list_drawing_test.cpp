@@ -297,10 +297,14 @@ TEST_F(ListDrawing, DrawsTheLinesTheListHoldsNow) {
   ListBox& list = host_->TheForm().Get<ListBox>("Rows");
   QAbstractItemView* view = View("Rows");
   Pixels(view);
+  ASSERT_GT(view->horizontalScrollBar()->maximum(), 0);
   list.Clear();
   for (const char* line : {"other", "lines", "than", "before"}) list.AddItem(line);
   QCoreApplication::processEvents();
   ExpectDrawnAsTheStyleDraws(view, "refilled");
+  // The sideways range is the new lines', none of which is wider than the
+  // list.
+  EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
   list.AddItem(kLines[10]);
   QCoreApplication::processEvents();
   ExpectDrawnAsTheStyleDraws(view, "a long line added");

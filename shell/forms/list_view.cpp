@@ -104,6 +104,7 @@ void RowListView::rowsInserted(const QModelIndex& parent, int start, int end) {
 // laying the list out and drawing it twice.
 void RowListView::reset() {
   QListView::reset();
+  widest_ = 0;
   QMetaObject::invokeMethod(
       this,
       [this] {
