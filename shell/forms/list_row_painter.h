@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QMetaObject>
+#include <QPointF>
 #include <QPointer>
 #include <QRect>
 #include <cstdint>
@@ -56,7 +57,8 @@ class ListRowPainter {
   // The width of the row `index`, as the delegate's size hint gives it.
   int Width(const QStyleOptionViewItem& option, const QModelIndex& index);
 
-  // Paints are numbered: what the last few paints did not use is dropped.
+  // Ends a paint: of many rows kept, those the last two paints did not
+  // draw are dropped.
   void EndPaint();
 
  private:
