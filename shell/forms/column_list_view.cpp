@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "forms/list_view.h"
+
 namespace toolbox::detail {
 
 namespace {
@@ -17,7 +19,7 @@ int ToInt(std::int64_t value) {
 
 }  // namespace
 
-ColumnListView::ColumnListView(QWidget* parent) : QListView(parent) {
+ColumnListView::ColumnListView(QWidget* parent) : QListView(parent), painter_(*this) {
   setFlow(TopToBottom);
   setWrapping(true);
   setUniformItemSizes(true);
@@ -37,6 +39,7 @@ void ColumnListView::MeasureRows() {
 
 void ColumnListView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) MeasureRows();
+  if (event->type() == QEvent::StyleChange) painter_.Restyled();
   QListView::changeEvent(event);
 }
 
@@ -188,14 +191,25 @@ void ColumnListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 // Nothing to place line by line: the lines' places follow from their numbers.
 void ColumnListView::doItemsLayout() { QAbstractItemView::doItemsLayout(); }
 
+// As in the one-column list: new lines are laid out and drawn in the form's
+// next paint, and the sideways bar follows a reset once the lines added
+// after it are announced.
 void ColumnListView::rowsInserted(const QModelIndex& parent, int start, int end) {
   QListView::rowsInserted(parent, start, end);
+  executeDelayedItemsLayout();
   updateGeometries();
 }
 
 void ColumnListView::reset() {
   QListView::reset();
-  updateGeometries();
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (LinesToCome(model())) return;
+        executeDelayedItemsLayout();
+        updateGeometries();
+      },
+      Qt::QueuedConnection);
 }
 
 void ColumnListView::resizeEvent(QResizeEvent* event) { QAbstractItemView::resizeEvent(event); }
@@ -241,8 +255,9 @@ void ColumnListView::paintEvent(QPaintEvent* event) {
     if (selection != nullptr && selection->isSelected(index)) item.state |= QStyle::State_Selected;
     if (enabled) item.palette.setCurrentColorGroup(QPalette::Normal);
     if (focus && index == current) item.state |= QStyle::State_HasFocus;
-    itemDelegate()->paint(&painter, item, index);
+    painter_.Paint(painter, item, index, event->rect());
   });
+  painter_.EndPaint();
 }
 
 QModelIndex ColumnListView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "forms/list_row_painter.h"
+
 namespace toolbox::detail {
 
 // The view of a list box of columns: its lines run down one column of the
 // grid (gridSize()), then on into the next, and the list scrolls sideways a
 // column at a time. Every line's place follows from its number, so the view
-// keeps nothing per line and visits only the lines it shows: a list of
+// keeps nothing per line but the laid-out text of the lines on screen
+// (ListRowPainter), and visits only the lines it shows: a list of
 // millions of lines lays out, scrolls and paints in the memory of one screen,
 // and a failed allocation is met by our code, never by Qt's (whose layout of
 // a wrapping list holds two positions per line, in code that cannot report
@@ -67,6 +70,7 @@ class ColumnListView : public QListView {
   QItemSelection RowsIn(const Area& area) const;
   void MeasureRows();
 
+  ListRowPainter painter_;
   int itemHeight_ = 1;
 };
 

@@ -6,9 +6,16 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "forms/list_model.h"
+
 namespace toolbox::detail {
 
-RowListView::RowListView(QWidget* parent) : QListView(parent) {
+bool LinesToCome(const QAbstractItemModel* model) {
+  const auto* lines = dynamic_cast<const ListModel*>(model);
+  return lines != nullptr && lines->Count() > static_cast<std::size_t>(lines->rowCount({}));
+}
+
+RowListView::RowListView(QWidget* parent) : QListView(parent), painter_(*this) {
   setUniformItemSizes(true);
   setVerticalScrollMode(ScrollPerItem);
   setHorizontalScrollMode(ScrollPerPixel);
@@ -27,6 +34,7 @@ void RowListView::MeasureRows() {
 
 void RowListView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) MeasureRows();
+  if (event->type() == QEvent::StyleChange) painter_.Restyled();
   QListView::changeEvent(event);
 }
 
@@ -81,16 +89,30 @@ void RowListView::doItemsLayout() {
   viewport()->update();
 }
 
-// New rows and a reset take effect at once: the scroll bar is all there is
-// to lay out.
+// New rows take effect at once: the layout Qt would do at its next timer,
+// after the form's next paint, is done now, so that the list is drawn with
+// them in that paint.
 void RowListView::rowsInserted(const QModelIndex& parent, int start, int end) {
   QListView::rowsInserted(parent, start, end);
+  executeDelayedItemsLayout();
   updateGeometries();
 }
 
+// A handler that empties a list mostly fills it again, and the lines it adds
+// are announced once it returns: the scroll bars follow the reset then, so
+// that they do not go with the old lines and come back with the new ones,
+// laying the list out and drawing it twice.
 void RowListView::reset() {
   QListView::reset();
-  updateGeometries();
+  widest_ = 0;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (LinesToCome(model())) return;
+        executeDelayedItemsLayout();
+        updateGeometries();
+      },
+      Qt::QueuedConnection);
 }
 
 void RowListView::updateGeometries() {
@@ -99,7 +121,12 @@ void RowListView::updateGeometries() {
   vertical->setRange(0, std::max(0, rows - shown));
   vertical->setSingleStep(1);
   vertical->setPageStep(shown);
-  if (rows > 0) widest_ = std::max(widest_, sizeHintForIndex(model()->index(0, 0)).width());
+  if (rows > 0) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    widest_ =
+        std::max(widest_, painter_.Width(option, model()->index(0, modelColumn(), rootIndex())));
+  }
   if (rows == 0) widest_ = 0;
   QScrollBar* horizontal = horizontalScrollBar();
   horizontal->setRange(0, std::max(0, widest_ - viewport()->width()));
@@ -127,9 +154,10 @@ void RowListView::paintEvent(QPaintEvent* event) {
     item.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     if (selection != nullptr && selection->isSelected(index)) item.state |= QStyle::State_Selected;
     if (index == current && hasFocus()) item.state |= QStyle::State_HasFocus;
-    itemDelegate()->paint(&painter, item, index);
-    widest = std::max(widest, itemDelegate()->sizeHint(item, index).width());
+    painter_.Paint(painter, item, index, event->rect());
+    widest = std::max(widest, painter_.Width(item, index));
   }
+  painter_.EndPaint();
   // A line wider than those seen before widens the sideways range.
   if (widest > widest_) {
     widest_ = widest;

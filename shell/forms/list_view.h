@@ -2,13 +2,20 @@
 
 #include <QListView>
 
+#include "forms/list_row_painter.h"
+
 namespace toolbox::detail {
+
+// Whether MODEL, a list box's, holds lines that it has not yet announced to
+// its views: a handler added them, and they are announced once it returns.
+bool LinesToCome(const QAbstractItemModel* model);
 
 // The view of a one-column list box: every row is one line of the same
 // height, so the view places a row by arithmetic and never visits the rows
 // it does not show. A list of ten million lines lays out, scrolls and jumps
 // as fast as one of ten. Its height is trimmed to whole rows, its top kept,
-// as the desktop's list boxes are.
+// as the desktop's list boxes are. Its rows are drawn from text laid out
+// once and kept for the rows on screen (ListRowPainter).
 class RowListView : public QListView {
  public:
   explicit RowListView(QWidget* parent);
@@ -43,6 +50,7 @@ class RowListView : public QListView {
   int RowsInView() const;  // whole rows that fit in the viewport, at least 1
   void MeasureRows();
 
+  ListRowPainter painter_;
   int rowHeight_ = 1;
   int widest_ = 0;  // the widest line shown so far, for the sideways range
 };
