@@ -160,7 +160,11 @@ TEST(CatalogueList, EveryProgramHasOneOfTheSubjectsInOrder) {
     EXPECT_TRUE(title == program.name || title == kToolboxName) << program.name;
   }
   EXPECT_EQ(subject, subjects.size() - 1) << "a subject is left without programs";
-  EXPECT_STREQ(Programs()[2].title, "Number Theory Toolbox");  // decompose
+  const auto decompose = std::find_if(Programs().begin(), Programs().end(), [](const auto& p) {
+    return std::string(p.name) == "decompose";
+  });
+  ASSERT_NE(decompose, Programs().end());
+  EXPECT_STREQ(decompose->title, "Number Theory Toolbox");
 }
 
 struct CommandLineCase {
@@ -658,20 +662,33 @@ TEST_F(LauncherWindowTest, PageDownAndPageUpMoveAPageOfTheRowsShownWhole) {
 
 // The headers of the groups are passed over, in the list as from the filter.
 TEST_F(LauncherWindowTest, KeyboardInTheListCrossesGroupsAndStarts) {
-  Type("prime");  // ... brenholt, then order in the next group
-  for (int i = 0; i < 8; ++i) Press(Qt::Key_Down);
-  EXPECT_EQ(window_->ChosenProgram(), "brenholt");
+  // "prime" shows the primes and, in the next group, the prime moduli: Down
+  // goes from the last of the one group to the first of the other.
+  Type("prime");
+  const QStringList shown = window_->ShownPrograms();
+  const auto subject = [](const QString& name) {
+    for (const ProgramInfo& program : Programs()) {
+      if (name == QLatin1String(program.name)) return std::string(program.subject);
+    }
+    return std::string();
+  };
+  qsizetype next = 1;
+  while (next < shown.size() && subject(shown[next]) == subject(shown[0])) ++next;
+  ASSERT_LT(next, shown.size()) << "\"prime\" shows one group only";
+  for (qsizetype i = 1; i < next; ++i) Press(Qt::Key_Down);
+  EXPECT_EQ(window_->ChosenProgram(), shown[next - 1]);
   Press(Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), window_->ProgramList());
   Press(Qt::Key_Down);
-  EXPECT_EQ(window_->ChosenProgram(), "order");
+  const QString first = shown[next];
+  EXPECT_EQ(window_->ChosenProgram(), first);
   Press(Qt::Key_Return);
   Press(Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), window_->StartButton());
   Press(Qt::Key_Space);
   ASSERT_EQ(started_.size(), 2u);
-  EXPECT_EQ(started_[0].first, Path("order"));
-  EXPECT_EQ(started_[1].first, Path("order"));
+  EXPECT_EQ(started_[0].first, Path(first.toStdString().c_str()));
+  EXPECT_EQ(started_[1].first, Path(first.toStdString().c_str()));
 }
 
 // After a double-click the list has the focus: typing goes on in the filter.
