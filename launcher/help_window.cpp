@@ -12,6 +12,7 @@
 #include "catalogue/catalogue_list.h"
 #include "launcher/desktop_keys.h"
 #include "launcher/screen_room.h"
+#include "launcher/translation.h"
 #include "suite/suite.h"
 
 namespace toolbox::launcher {
@@ -28,7 +29,7 @@ QString HelpWindow::Html() {
   const QString name = Escaped(kToolboxName);
   QStringList subjects;
   for (const SubjectInfo& subject : Subjects())
-    subjects << QString::fromUtf8(subject.name).toHtmlEscaped();
+    subjects << CatalogueText(subject.name).toHtmlEscaped();
   const QStringList keys = {
       tr("<b>Up</b> and <b>Down</b> choose the previous or the next program."),
       tr("<b>Page Up</b> and <b>Page Down</b> move a page up or down the list."),
