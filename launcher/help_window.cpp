@@ -87,6 +87,8 @@ HelpWindow::HelpWindow(QWidget* launcher) : QDialog(launcher), text_(new QTextBr
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   QPushButton* close_button = buttons->button(QDialogButtonBox::Close);
+  // Named by the launcher's translation: Qt's own does not come with it.
+  close_button->setText(tr("Close"));
   close_button->setAccessibleName(tr("Close"));
   close_button->setAccessibleDescription(tr("Closes the help."));
   // No default button: Return in the text does not close the window.

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>toolbox::launcher::HelpWindow</name>
+    <name>HelpWindow</name>
     <message>
         <source>&lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; choose the previous or the next program.</source>
         <translation>&lt;b&gt;Haut&lt;/b&gt; et &lt;b&gt;Bas&lt;/b&gt; choisissent le programme précédent ou suivant.</translation>
@@ -93,7 +93,7 @@
     </message>
 </context>
 <context>
-    <name>toolbox::launcher::LauncherWindow</name>
+    <name>LauncherWindow</name>
     <message>
         <source>&amp;Start</source>
         <translation>&amp;Lancer</translation>
