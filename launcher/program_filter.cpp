@@ -32,7 +32,8 @@ bool EntrySays(const ProgramInfo& program, std::string_view wanted,
          AnyWordStartsWith(WordsOf(program.keywords), wanted) ||
          (shown && (AnyWordStartsWith(WordsOf(shown(program.menu_name)), wanted) ||
                     AnyWordStartsWith(WordsOf(shown(program.summary)), wanted) ||
-                    AnyWordStartsWith(WordsOf(shown(program.subject)), wanted)));
+                    AnyWordStartsWith(WordsOf(shown(program.subject)), wanted) ||
+                    AnyWordStartsWith(WordsOf(shown(program.keywords)), wanted)));
 }
 
 }  // namespace

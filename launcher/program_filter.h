@@ -22,7 +22,7 @@ std::vector<std::string> WordsOf(std::string_view text);
 // primes, "collatz" marwick, "deserts" desert). Case does not matter; an
 // empty query matches every program. The application title takes no part:
 // it is the name again, or the suite's own name. Where SHOWN is given, the
-// menu name, summary and subject also match as SHOWN gives them (as the
+// menu name, summary, subject and search words also match as SHOWN gives them (as the
 // launcher shows them in the user's language, in lower case).
 bool MatchesQuery(const ProgramInfo& program, std::string_view query,
                   const std::function<std::string(const char* text)>& shown = {});

@@ -14,7 +14,8 @@ namespace toolbox::launcher {
 // translated: they are the programs' texts as they stand.
 std::unique_ptr<QTranslator> LauncherTranslator(const QLocale& locale = QLocale::system());
 
-// A text of the catalogue (a subject, a menu name, what a program answers)
+// A text of the catalogue (a subject, a menu name, what a program answers,
+// its search words)
 // as the installed translation shows it, or as it stands.
 QString CatalogueText(const char* text);
 

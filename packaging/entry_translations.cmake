@@ -1,8 +1,10 @@
-# toolbox_entry_translations(OUT NAME COMMENT SUMMARY): the lines
-# Name[LANG]= and Comment[LANG]= of a desktop entry, for each language the
-# launcher speaks (translations/number-theory-toolbox_LANG.ts, context
-# "catalogue"): NAME is the menu name, SUMMARY what it answers, which the
-# comment gives as a sentence. A text without a translation gets no line.
+# toolbox_entry_translations(OUT NAME SUMMARY WORDS KEYWORDS): the lines
+# Name[LANG]=, Comment[LANG]= and Keywords[LANG]= of a desktop entry, for
+# each language the launcher speaks (translations/number-theory-toolbox_LANG.ts,
+# context "catalogue"): NAME is the menu name, SUMMARY what it answers, which
+# the comment gives as a sentence, WORDS the catalogue's search words as they
+# stand, as the launcher holds them ("prime,twin"), KEYWORDS the entry's own (Keywords=), which the
+# translated words come before. A text without a translation gets no line.
 set(TOOLBOX_ENTRY_LANGUAGES de fr es)
 
 # The translation of TEXT in the .ts text TS, or an empty one.
@@ -27,7 +29,7 @@ function(toolbox_ts_translation out ts text)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
-function(toolbox_entry_translations out name summary)
+function(toolbox_entry_translations out name summary words keywords)
   set(lines "")
   foreach(language IN LISTS TOOLBOX_ENTRY_LANGUAGES)
     set(file ${PROJECT_SOURCE_DIR}/translations/number-theory-toolbox_${language}.ts)
@@ -35,6 +37,7 @@ function(toolbox_entry_translations out name summary)
     file(READ ${file} ts)
     toolbox_ts_translation(shown_name "${ts}" "${name}")
     toolbox_ts_translation(shown_summary "${ts}" "${summary}")
+    toolbox_ts_translation(shown_words "${ts}" "${words}")
     if(NOT shown_name STREQUAL "")
       string(APPEND lines "Name[${language}]=${shown_name}\n")
     endif()
@@ -43,6 +46,10 @@ function(toolbox_entry_translations out name summary)
       string(SUBSTRING "${shown_summary}" 1 -1 rest)
       string(TOUPPER "${first}" first)
       string(APPEND lines "Comment[${language}]=${first}${rest}\n")
+    endif()
+    if(NOT shown_words STREQUAL "")
+      string(REGEX REPLACE "[ \t]*,[ \t]*" ";" shown_words "${shown_words}")
+      string(APPEND lines "Keywords[${language}]=${shown_words};${keywords}\n")
     endif()
   endforeach()
   set(${out} "${lines}" PARENT_SCOPE)

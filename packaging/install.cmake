@@ -44,7 +44,9 @@ foreach(name ${built_tools})
   set(keywords ${name} ${TOOLBOX_PROGRAM_${name}_KEYWORDS} "number theory")
   list(REMOVE_DUPLICATES keywords)
   string(JOIN ";" keywords ${keywords} "")
-  toolbox_entry_translations(translated "${TOOLBOX_PROGRAM_${name}_MENU_NAME}" "${summary}")
+  string(JOIN "," words ${TOOLBOX_PROGRAM_${name}_KEYWORDS})
+  toolbox_entry_translations(translated "${TOOLBOX_PROGRAM_${name}_MENU_NAME}" "${summary}"
+                             "${words}" "${keywords}")
   set(arguments "")
   foreach(value "${packaging_dir}/tool.desktop.in" "${TOOLBOX_ID}.${name}"
                 "${TOOLBOX_PROGRAM_${name}_MENU_NAME}" "${first}${rest}" "${icon}"

@@ -71,6 +71,7 @@ while IFS= read -r line; do
   for language in de fr es; do
     grep -q "^Name\[$language\]=." "$entry" || fail "$name: no Name[$language]"
     grep -q "^Comment\[$language\]=." "$entry" || fail "$name: no Comment[$language]"
+    grep -q "^Keywords\[$language\]=.*;$name;" "$entry" || fail "$name: no Keywords[$language]"
   done
   # The desktop's search finds the program by its name and every search word
   # of its catalogue line.

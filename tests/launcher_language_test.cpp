@@ -96,6 +96,7 @@ TEST(Languages, EveryCatalogueTextIsTranslated) {
     for (const ProgramInfo& program : Programs()) {
       texts.push_back(program.menu_name);
       texts.push_back(program.summary);
+      texts.push_back(program.keywords);
     }
     for (const char* text : texts) {
       EXPECT_FALSE(speaking.Translator().translate("catalogue", text).isEmpty())
@@ -153,6 +154,9 @@ TEST(Languages, TheFilterFindsTheWordsShownAndTheEnglishOnes) {
       {"de", "twin", {"pairscan"}},
       {"fr", "RÉSIDUS", {"sqremain"}},
       {"fr", "jumeaux", {"pairscan"}},
+      {"de", "Sieb", {"sweeper"}},  // a search word
+      {"fr", "crible", {"sweeper"}},
+      {"es", "criba", {"sweeper"}},
       {"es", "ternas", {"hypoten"}},
       {"es", "alícuota", {"aliquot"}},
       {"es", "aliquot", {"aliquot"}},

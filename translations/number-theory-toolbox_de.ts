@@ -218,12 +218,20 @@
         <translation>ob N eine Primzahl ist, und wenn nicht, der kleinste Teiler von N</translation>
     </message>
     <message>
+        <source>prime,primality,divisor,factor</source>
+        <translation>Primzahl, Primzahltest, Teiler, Faktor</translation>
+    </message>
+    <message>
         <source>Next Prime</source>
         <translation>Nächste Primzahl</translation>
     </message>
     <message>
         <source>the smallest prime above N</source>
         <translation>die kleinste Primzahl größer als N</translation>
+    </message>
+    <message>
+        <source>prime,next prime</source>
+        <translation>Primzahl, nächste Primzahl</translation>
     </message>
     <message>
         <source>Prime Factors</source>
@@ -234,12 +242,20 @@
         <translation>die Primfaktoren von N</translation>
     </message>
     <message>
+        <source>prime,factor,factorization,factorisation</source>
+        <translation>Primzahl, Faktor, Primfaktorzerlegung, Zerlegung</translation>
+    </message>
+    <message>
         <source>Twin Primes</source>
         <translation>Primzahlzwillinge</translation>
     </message>
     <message>
         <source>the first twenty twin-prime pairs from N on</source>
         <translation>die ersten zwanzig Primzahlzwillinge ab N</translation>
+    </message>
+    <message>
+        <source>prime,twin,twin primes</source>
+        <translation>Primzahl, Zwillinge, Primzahlzwillinge</translation>
     </message>
     <message>
         <source>Prime Pairs p and 2p + 1</source>
@@ -250,12 +266,20 @@
         <translation>die Primzahlen p eines Bereichs, für die auch 2p + 1 eine Primzahl ist</translation>
     </message>
     <message>
+        <source>prime,safe prime,2p+1</source>
+        <translation>Primzahl, sichere Primzahl, 2p+1</translation>
+    </message>
+    <message>
         <source>Prime Deserts</source>
         <translation>Primzahllücken</translation>
     </message>
     <message>
         <source>the widest gap between consecutive primes in a range</source>
         <translation>die größte Lücke zwischen aufeinanderfolgenden Primzahlen eines Bereichs</translation>
+    </message>
+    <message>
+        <source>prime,gap,prime gap</source>
+        <translation>Primzahl, Lücke, Primzahllücke</translation>
     </message>
     <message>
         <source>Primes in a Range</source>
@@ -266,12 +290,20 @@
         <translation>alle Primzahlen eines Bereichs und ihre Anzahl</translation>
     </message>
     <message>
+        <source>prime,list,count,sieve</source>
+        <translation>Primzahl, Liste, Anzahl, Sieb</translation>
+    </message>
+    <message>
         <source>Primes of x² - x + 41</source>
         <translation>Primzahlen der Form x² - x + 41</translation>
     </message>
     <message>
         <source>which values of x^2 - x + 41 are prime over a range of x</source>
         <translation>welche Werte von x^2 - x + 41 für x in einem Bereich Primzahlen sind</translation>
+    </message>
+    <message>
+        <source>prime,polynomial,quadratic</source>
+        <translation>Primzahl, Polynom, quadratisch</translation>
     </message>
     <message>
         <source>Sums of Two Primes</source>
@@ -282,12 +314,20 @@
         <translation>alle Darstellungen einer geraden Zahl N als Summe zweier Primzahlen</translation>
     </message>
     <message>
+        <source>prime,sum,even,two primes</source>
+        <translation>Primzahl, Summe, gerade, zwei Primzahlen</translation>
+    </message>
+    <message>
         <source>Modular Power</source>
         <translation>Modulare Potenz</translation>
     </message>
     <message>
         <source>A^B mod C</source>
         <translation>A^B mod C</translation>
+    </message>
+    <message>
+        <source>modular,power,exponent,remainder,mod</source>
+        <translation>modular, Potenz, Exponent, Rest, mod</translation>
     </message>
     <message>
         <source>Order Modulo a Prime</source>
@@ -298,12 +338,20 @@
         <translation>die Ordnung von A modulo einer Primzahl P</translation>
     </message>
     <message>
+        <source>modular,order,primitive root,prime modulus</source>
+        <translation>modular, Ordnung, Primitivwurzel, Primzahlmodul</translation>
+    </message>
+    <message>
         <source>Quadratic Residues</source>
         <translation>Quadratische Reste</translation>
     </message>
     <message>
         <source>the quadratic residues and non-residues of a prime</source>
         <translation>die quadratischen Reste und Nichtreste einer Primzahl</translation>
+    </message>
+    <message>
+        <source>modular,residue,quadratic residue,non-residue,prime modulus</source>
+        <translation>modular, Rest, quadratischer Rest, Nichtrest, Primzahlmodul</translation>
     </message>
     <message>
         <source>Least Non-Residue, Prim. Root</source>
@@ -314,12 +362,20 @@
         <translation>der kleinste quadratische Nichtrest und die kleinste Primitivwurzel einer Primzahl</translation>
     </message>
     <message>
+        <source>modular,residue,non-residue,primitive root,prime modulus</source>
+        <translation>modular, Rest, Nichtrest, Primitivwurzel, Primzahlmodul</translation>
+    </message>
+    <message>
         <source>Square Roots Modulo a Prime</source>
         <translation>Quadratwurzeln modulo einer Primzahl</translation>
     </message>
     <message>
         <source>the solutions of X^2 = A (mod P)</source>
         <translation>die Lösungen von X^2 = A (mod P)</translation>
+    </message>
+    <message>
+        <source>modular,square root,congruence,residue,prime modulus</source>
+        <translation>modular, Quadratwurzel, Kongruenz, Rest, Primzahlmodul</translation>
     </message>
     <message>
         <source>Proper Divisors</source>
@@ -330,12 +386,20 @@
         <translation>die echten Teiler von N, ihre Anzahl und ihre Summe</translation>
     </message>
     <message>
+        <source>divisor,sum of divisors,perfect</source>
+        <translation>Teiler, Teilersumme, vollkommen</translation>
+    </message>
+    <message>
         <source>Amicable Numbers</source>
         <translation>Befreundete Zahlen</translation>
     </message>
     <message>
         <source>the amicable numbers below 100000</source>
         <translation>die befreundeten Zahlen unter 100000</translation>
+    </message>
+    <message>
+        <source>amicable,divisor,pairs</source>
+        <translation>befreundet, Teiler, Paare</translation>
     </message>
     <message>
         <source>Aliquot Sequences</source>
@@ -346,12 +410,20 @@
         <translation>die Inhaltskette von N und wie sie endet</translation>
     </message>
     <message>
+        <source>aliquot,divisor,sequence</source>
+        <translation>Inhaltskette, aliquot, Teiler, Folge</translation>
+    </message>
+    <message>
         <source>Sums of Two Squares</source>
         <translation>Summen zweier Quadrate</translation>
     </message>
     <message>
         <source>the ways of writing N as X^2 + Y^2</source>
         <translation>die Darstellungen von N als X^2 + Y^2</translation>
+    </message>
+    <message>
+        <source>squares,sum of two squares,equation</source>
+        <translation>Quadrate, Summe zweier Quadrate, Gleichung</translation>
     </message>
     <message>
         <source>Linear Equation Ax + By = C</source>
@@ -362,12 +434,20 @@
         <translation>die positiven Lösungen von Ax + By = C</translation>
     </message>
     <message>
+        <source>linear equation,equation,integer solutions</source>
+        <translation>lineare Gleichung, Gleichung, ganzzahlige Lösungen, diophantisch</translation>
+    </message>
+    <message>
         <source>Equation K = A² - B³</source>
         <translation>Gleichung K = A² - B³</translation>
     </message>
     <message>
         <source>the solutions of K = A^2 - B^3 up to a limit</source>
         <translation>die Lösungen von K = A^2 - B^3 bis zu einer Schranke</translation>
+    </message>
+    <message>
+        <source>elliptic curve,cubic,equation</source>
+        <translation>elliptische Kurve, kubisch, Gleichung</translation>
     </message>
     <message>
         <source>Pythagorean Triples</source>
@@ -378,12 +458,20 @@
         <translation>das aus M und N gebildete pythagoreische Tripel</translation>
     </message>
     <message>
+        <source>pythagorean,triple,triangle,hypotenuse</source>
+        <translation>pythagoreisch, Tripel, Dreieck, Hypotenuse</translation>
+    </message>
+    <message>
         <source>Sum of Two Predecessors</source>
         <translation>Summe der zwei Vorgänger</translation>
     </message>
     <message>
         <source>the first 73 terms of the sum-of-two-predecessors sequence</source>
         <translation>die ersten 73 Glieder der Folge, in der jedes Glied die Summe seiner zwei Vorgänger ist</translation>
+    </message>
+    <message>
+        <source>sequence,recurrence</source>
+        <translation>Folge, Rekursion</translation>
     </message>
     <message>
         <source>The 3n + 1 Sequence</source>
@@ -394,12 +482,20 @@
         <translation>die 3n+1-Folge von N</translation>
     </message>
     <message>
+        <source>sequence,3n+1,collatz</source>
+        <translation>Folge, 3n+1, collatz</translation>
+    </message>
+    <message>
         <source>Row of the Binomial Triangle</source>
         <translation>Zeile des Binomialdreiecks</translation>
     </message>
     <message>
         <source>row N of the binomial triangle</source>
         <translation>die Zeile N des Binomialdreiecks</translation>
+    </message>
+    <message>
+        <source>binomial,triangle,coefficients,pascal</source>
+        <translation>Binomial, Dreieck, Binomialkoeffizienten, pascal</translation>
     </message>
     <message>
         <source>Continued Fraction of √S</source>
@@ -410,6 +506,10 @@
         <translation>der Kettenbruch der Quadratwurzel aus S</translation>
     </message>
     <message>
+        <source>continued fraction,square root</source>
+        <translation>Kettenbruch, Quadratwurzel</translation>
+    </message>
+    <message>
         <source>Fractions Converging to √2</source>
         <translation>Näherungsbrüche von √2</translation>
     </message>
@@ -418,12 +518,20 @@
         <translation>die ersten 30 Näherungsbrüche der Quadratwurzel aus 2</translation>
     </message>
     <message>
+        <source>square root,fraction,convergents,continued fraction</source>
+        <translation>Quadratwurzel, Bruch, Näherungsbrüche, Kettenbruch</translation>
+    </message>
+    <message>
         <source>Digits of Pi</source>
         <translation>Ziffern von Pi</translation>
     </message>
     <message>
         <source>up to 10000 digits of pi</source>
         <translation>bis zu 10000 Ziffern von Pi</translation>
+    </message>
+    <message>
+        <source>pi,digits</source>
+        <translation>Pi, Ziffern, Nachkommastellen</translation>
     </message>
 </context>
 </TS>

@@ -218,12 +218,20 @@
         <translation>si N es primo y, si no lo es, su menor divisor</translation>
     </message>
     <message>
+        <source>prime,primality,divisor,factor</source>
+        <translation>primo, primalidad, divisor, factor</translation>
+    </message>
+    <message>
         <source>Next Prime</source>
         <translation>Siguiente primo</translation>
     </message>
     <message>
         <source>the smallest prime above N</source>
         <translation>el menor primo mayor que N</translation>
+    </message>
+    <message>
+        <source>prime,next prime</source>
+        <translation>primo, siguiente primo</translation>
     </message>
     <message>
         <source>Prime Factors</source>
@@ -234,12 +242,20 @@
         <translation>los factores primos de N</translation>
     </message>
     <message>
+        <source>prime,factor,factorization,factorisation</source>
+        <translation>primo, factor, factorización, descomposición</translation>
+    </message>
+    <message>
         <source>Twin Primes</source>
         <translation>Primos gemelos</translation>
     </message>
     <message>
         <source>the first twenty twin-prime pairs from N on</source>
         <translation>los veinte primeros pares de primos gemelos a partir de N</translation>
+    </message>
+    <message>
+        <source>prime,twin,twin primes</source>
+        <translation>primo, gemelos, primos gemelos</translation>
     </message>
     <message>
         <source>Prime Pairs p and 2p + 1</source>
@@ -250,12 +266,20 @@
         <translation>los primos p de un intervalo para los que 2p + 1 también es primo</translation>
     </message>
     <message>
+        <source>prime,safe prime,2p+1</source>
+        <translation>primo, primo seguro, 2p+1</translation>
+    </message>
+    <message>
         <source>Prime Deserts</source>
         <translation>Desiertos de primos</translation>
     </message>
     <message>
         <source>the widest gap between consecutive primes in a range</source>
         <translation>el mayor hueco entre primos consecutivos de un intervalo</translation>
+    </message>
+    <message>
+        <source>prime,gap,prime gap</source>
+        <translation>primo, hueco, hueco entre primos</translation>
     </message>
     <message>
         <source>Primes in a Range</source>
@@ -266,12 +290,20 @@
         <translation>todos los primos de un intervalo y cuántos son</translation>
     </message>
     <message>
+        <source>prime,list,count,sieve</source>
+        <translation>primo, lista, cuenta, criba</translation>
+    </message>
+    <message>
         <source>Primes of x² - x + 41</source>
         <translation>Primos de la forma x² - x + 41</translation>
     </message>
     <message>
         <source>which values of x^2 - x + 41 are prime over a range of x</source>
         <translation>qué valores de x^2 - x + 41 son primos para x en un intervalo</translation>
+    </message>
+    <message>
+        <source>prime,polynomial,quadratic</source>
+        <translation>primo, polinomio, cuadrático</translation>
     </message>
     <message>
         <source>Sums of Two Primes</source>
@@ -282,12 +314,20 @@
         <translation>todas las formas de escribir un N par como suma de dos primos</translation>
     </message>
     <message>
+        <source>prime,sum,even,two primes</source>
+        <translation>primo, suma, par, dos primos</translation>
+    </message>
+    <message>
         <source>Modular Power</source>
         <translation>Potencia modular</translation>
     </message>
     <message>
         <source>A^B mod C</source>
         <translation>A^B mod C</translation>
+    </message>
+    <message>
+        <source>modular,power,exponent,remainder,mod</source>
+        <translation>modular, potencia, exponente, resto, mod</translation>
     </message>
     <message>
         <source>Order Modulo a Prime</source>
@@ -298,12 +338,20 @@
         <translation>el orden de A módulo un primo P</translation>
     </message>
     <message>
+        <source>modular,order,primitive root,prime modulus</source>
+        <translation>modular, orden, raíz primitiva, módulo primo</translation>
+    </message>
+    <message>
         <source>Quadratic Residues</source>
         <translation>Residuos cuadráticos</translation>
     </message>
     <message>
         <source>the quadratic residues and non-residues of a prime</source>
         <translation>los residuos y no residuos cuadráticos de un primo</translation>
+    </message>
+    <message>
+        <source>modular,residue,quadratic residue,non-residue,prime modulus</source>
+        <translation>modular, residuo, residuo cuadrático, no residuo, módulo primo</translation>
     </message>
     <message>
         <source>Least Non-Residue, Prim. Root</source>
@@ -314,12 +362,20 @@
         <translation>el menor no residuo cuadrático y la menor raíz primitiva de un primo</translation>
     </message>
     <message>
+        <source>modular,residue,non-residue,primitive root,prime modulus</source>
+        <translation>modular, residuo, no residuo, raíz primitiva, módulo primo</translation>
+    </message>
+    <message>
         <source>Square Roots Modulo a Prime</source>
         <translation>Raíces cuadradas módulo un primo</translation>
     </message>
     <message>
         <source>the solutions of X^2 = A (mod P)</source>
         <translation>las soluciones de X^2 = A (mod P)</translation>
+    </message>
+    <message>
+        <source>modular,square root,congruence,residue,prime modulus</source>
+        <translation>modular, raíz cuadrada, congruencia, residuo, módulo primo</translation>
     </message>
     <message>
         <source>Proper Divisors</source>
@@ -330,12 +386,20 @@
         <translation>los divisores propios de N, cuántos son y su suma</translation>
     </message>
     <message>
+        <source>divisor,sum of divisors,perfect</source>
+        <translation>divisor, suma de divisores, perfecto</translation>
+    </message>
+    <message>
         <source>Amicable Numbers</source>
         <translation>Números amigos</translation>
     </message>
     <message>
         <source>the amicable numbers below 100000</source>
         <translation>los números amigos menores que 100000</translation>
+    </message>
+    <message>
+        <source>amicable,divisor,pairs</source>
+        <translation>amigos, divisor, pares</translation>
     </message>
     <message>
         <source>Aliquot Sequences</source>
@@ -346,12 +410,20 @@
         <translation>la sucesión alícuota de N y cómo termina</translation>
     </message>
     <message>
+        <source>aliquot,divisor,sequence</source>
+        <translation>alícuota, divisor, sucesión</translation>
+    </message>
+    <message>
         <source>Sums of Two Squares</source>
         <translation>Sumas de dos cuadrados</translation>
     </message>
     <message>
         <source>the ways of writing N as X^2 + Y^2</source>
         <translation>las formas de escribir N como X^2 + Y^2</translation>
+    </message>
+    <message>
+        <source>squares,sum of two squares,equation</source>
+        <translation>cuadrados, suma de dos cuadrados, ecuación</translation>
     </message>
     <message>
         <source>Linear Equation Ax + By = C</source>
@@ -362,12 +434,20 @@
         <translation>las soluciones positivas de Ax + By = C</translation>
     </message>
     <message>
+        <source>linear equation,equation,integer solutions</source>
+        <translation>ecuación lineal, ecuación, soluciones enteras, diofántica</translation>
+    </message>
+    <message>
         <source>Equation K = A² - B³</source>
         <translation>Ecuación K = A² - B³</translation>
     </message>
     <message>
         <source>the solutions of K = A^2 - B^3 up to a limit</source>
         <translation>las soluciones de K = A^2 - B^3 hasta un límite</translation>
+    </message>
+    <message>
+        <source>elliptic curve,cubic,equation</source>
+        <translation>curva elíptica, cúbica, ecuación</translation>
     </message>
     <message>
         <source>Pythagorean Triples</source>
@@ -378,12 +458,20 @@
         <translation>la terna pitagórica construida a partir de M y N</translation>
     </message>
     <message>
+        <source>pythagorean,triple,triangle,hypotenuse</source>
+        <translation>pitagórica, terna, triángulo, hipotenusa</translation>
+    </message>
+    <message>
         <source>Sum of Two Predecessors</source>
         <translation>Suma de los dos anteriores</translation>
     </message>
     <message>
         <source>the first 73 terms of the sum-of-two-predecessors sequence</source>
         <translation>los 73 primeros términos de la sucesión en la que cada término es la suma de los dos anteriores</translation>
+    </message>
+    <message>
+        <source>sequence,recurrence</source>
+        <translation>sucesión, recurrencia</translation>
     </message>
     <message>
         <source>The 3n + 1 Sequence</source>
@@ -394,12 +482,20 @@
         <translation>la sucesión 3n+1 de N</translation>
     </message>
     <message>
+        <source>sequence,3n+1,collatz</source>
+        <translation>sucesión, 3n+1, collatz</translation>
+    </message>
+    <message>
         <source>Row of the Binomial Triangle</source>
         <translation>Fila del triángulo binomial</translation>
     </message>
     <message>
         <source>row N of the binomial triangle</source>
         <translation>la fila N del triángulo binomial</translation>
+    </message>
+    <message>
+        <source>binomial,triangle,coefficients,pascal</source>
+        <translation>binomial, triángulo, coeficientes binomiales, pascal</translation>
     </message>
     <message>
         <source>Continued Fraction of √S</source>
@@ -410,6 +506,10 @@
         <translation>la fracción continua de la raíz cuadrada de S</translation>
     </message>
     <message>
+        <source>continued fraction,square root</source>
+        <translation>fracción continua, raíz cuadrada</translation>
+    </message>
+    <message>
         <source>Fractions Converging to √2</source>
         <translation>Fracciones que convergen a √2</translation>
     </message>
@@ -418,12 +518,20 @@
         <translation>las 30 primeras fracciones que convergen a la raíz cuadrada de 2</translation>
     </message>
     <message>
+        <source>square root,fraction,convergents,continued fraction</source>
+        <translation>raíz cuadrada, fracción, reducidas, fracción continua</translation>
+    </message>
+    <message>
         <source>Digits of Pi</source>
         <translation>Cifras de pi</translation>
     </message>
     <message>
         <source>up to 10000 digits of pi</source>
         <translation>hasta 10000 cifras de pi</translation>
+    </message>
+    <message>
+        <source>pi,digits</source>
+        <translation>pi, cifras, dígitos</translation>
     </message>
 </context>
 </TS>

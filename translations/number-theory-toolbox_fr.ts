@@ -218,12 +218,20 @@
         <translation>si N est premier et, sinon, son plus petit diviseur</translation>
     </message>
     <message>
+        <source>prime,primality,divisor,factor</source>
+        <translation>premier, primalité, diviseur, facteur</translation>
+    </message>
+    <message>
         <source>Next Prime</source>
         <translation>Nombre premier suivant</translation>
     </message>
     <message>
         <source>the smallest prime above N</source>
         <translation>le plus petit nombre premier supérieur à N</translation>
+    </message>
+    <message>
+        <source>prime,next prime</source>
+        <translation>premier, nombre premier suivant</translation>
     </message>
     <message>
         <source>Prime Factors</source>
@@ -234,12 +242,20 @@
         <translation>les facteurs premiers de N</translation>
     </message>
     <message>
+        <source>prime,factor,factorization,factorisation</source>
+        <translation>premier, facteur, décomposition, factorisation</translation>
+    </message>
+    <message>
         <source>Twin Primes</source>
         <translation>Nombres premiers jumeaux</translation>
     </message>
     <message>
         <source>the first twenty twin-prime pairs from N on</source>
         <translation>les vingt premiers couples de nombres premiers jumeaux à partir de N</translation>
+    </message>
+    <message>
+        <source>prime,twin,twin primes</source>
+        <translation>premier, jumeaux, nombres premiers jumeaux</translation>
     </message>
     <message>
         <source>Prime Pairs p and 2p + 1</source>
@@ -250,12 +266,20 @@
         <translation>les nombres premiers p d’un intervalle pour lesquels 2p + 1 est premier aussi</translation>
     </message>
     <message>
+        <source>prime,safe prime,2p+1</source>
+        <translation>premier, nombre premier sûr, 2p+1</translation>
+    </message>
+    <message>
         <source>Prime Deserts</source>
         <translation>Déserts de nombres premiers</translation>
     </message>
     <message>
         <source>the widest gap between consecutive primes in a range</source>
         <translation>le plus grand écart entre nombres premiers consécutifs d’un intervalle</translation>
+    </message>
+    <message>
+        <source>prime,gap,prime gap</source>
+        <translation>premier, écart, écart entre nombres premiers</translation>
     </message>
     <message>
         <source>Primes in a Range</source>
@@ -266,12 +290,20 @@
         <translation>tous les nombres premiers d’un intervalle et leur nombre</translation>
     </message>
     <message>
+        <source>prime,list,count,sieve</source>
+        <translation>premier, liste, nombre, crible</translation>
+    </message>
+    <message>
         <source>Primes of x² - x + 41</source>
         <translation>Nombres premiers de la forme x² - x + 41</translation>
     </message>
     <message>
         <source>which values of x^2 - x + 41 are prime over a range of x</source>
         <translation>les valeurs de x^2 - x + 41 qui sont premières, pour x dans un intervalle</translation>
+    </message>
+    <message>
+        <source>prime,polynomial,quadratic</source>
+        <translation>premier, polynôme, quadratique</translation>
     </message>
     <message>
         <source>Sums of Two Primes</source>
@@ -282,12 +314,20 @@
         <translation>toutes les écritures d’un entier pair N comme somme de deux nombres premiers</translation>
     </message>
     <message>
+        <source>prime,sum,even,two primes</source>
+        <translation>premier, somme, pair, deux nombres premiers</translation>
+    </message>
+    <message>
         <source>Modular Power</source>
         <translation>Puissance modulaire</translation>
     </message>
     <message>
         <source>A^B mod C</source>
         <translation>A^B mod C</translation>
+    </message>
+    <message>
+        <source>modular,power,exponent,remainder,mod</source>
+        <translation>modulaire, puissance, exposant, reste, mod</translation>
     </message>
     <message>
         <source>Order Modulo a Prime</source>
@@ -298,12 +338,20 @@
         <translation>l’ordre de A modulo un nombre premier P</translation>
     </message>
     <message>
+        <source>modular,order,primitive root,prime modulus</source>
+        <translation>modulaire, ordre, racine primitive, module premier</translation>
+    </message>
+    <message>
         <source>Quadratic Residues</source>
         <translation>Résidus quadratiques</translation>
     </message>
     <message>
         <source>the quadratic residues and non-residues of a prime</source>
         <translation>les résidus et non-résidus quadratiques d’un nombre premier</translation>
+    </message>
+    <message>
+        <source>modular,residue,quadratic residue,non-residue,prime modulus</source>
+        <translation>modulaire, résidu, résidu quadratique, non-résidu, module premier</translation>
     </message>
     <message>
         <source>Least Non-Residue, Prim. Root</source>
@@ -314,12 +362,20 @@
         <translation>le plus petit non-résidu quadratique et la plus petite racine primitive d’un nombre premier</translation>
     </message>
     <message>
+        <source>modular,residue,non-residue,primitive root,prime modulus</source>
+        <translation>modulaire, résidu, non-résidu, racine primitive, module premier</translation>
+    </message>
+    <message>
         <source>Square Roots Modulo a Prime</source>
         <translation>Racines carrées modulo un nombre premier</translation>
     </message>
     <message>
         <source>the solutions of X^2 = A (mod P)</source>
         <translation>les solutions de X^2 = A (mod P)</translation>
+    </message>
+    <message>
+        <source>modular,square root,congruence,residue,prime modulus</source>
+        <translation>modulaire, racine carrée, congruence, résidu, module premier</translation>
     </message>
     <message>
         <source>Proper Divisors</source>
@@ -330,12 +386,20 @@
         <translation>les diviseurs propres de N, leur nombre et leur somme</translation>
     </message>
     <message>
+        <source>divisor,sum of divisors,perfect</source>
+        <translation>diviseur, somme des diviseurs, parfait</translation>
+    </message>
+    <message>
         <source>Amicable Numbers</source>
         <translation>Nombres amiables</translation>
     </message>
     <message>
         <source>the amicable numbers below 100000</source>
         <translation>les nombres amiables inférieurs à 100000</translation>
+    </message>
+    <message>
+        <source>amicable,divisor,pairs</source>
+        <translation>amiable, diviseur, couples</translation>
     </message>
     <message>
         <source>Aliquot Sequences</source>
@@ -346,12 +410,20 @@
         <translation>la suite aliquote de N et la façon dont elle se termine</translation>
     </message>
     <message>
+        <source>aliquot,divisor,sequence</source>
+        <translation>aliquote, diviseur, suite</translation>
+    </message>
+    <message>
         <source>Sums of Two Squares</source>
         <translation>Sommes de deux carrés</translation>
     </message>
     <message>
         <source>the ways of writing N as X^2 + Y^2</source>
         <translation>les écritures de N sous la forme X^2 + Y^2</translation>
+    </message>
+    <message>
+        <source>squares,sum of two squares,equation</source>
+        <translation>carrés, somme de deux carrés, équation</translation>
     </message>
     <message>
         <source>Linear Equation Ax + By = C</source>
@@ -362,12 +434,20 @@
         <translation>les solutions positives de Ax + By = C</translation>
     </message>
     <message>
+        <source>linear equation,equation,integer solutions</source>
+        <translation>équation linéaire, équation, solutions entières, diophantienne</translation>
+    </message>
+    <message>
         <source>Equation K = A² - B³</source>
         <translation>Équation K = A² - B³</translation>
     </message>
     <message>
         <source>the solutions of K = A^2 - B^3 up to a limit</source>
         <translation>les solutions de K = A^2 - B^3 jusqu’à une borne</translation>
+    </message>
+    <message>
+        <source>elliptic curve,cubic,equation</source>
+        <translation>courbe elliptique, cubique, équation</translation>
     </message>
     <message>
         <source>Pythagorean Triples</source>
@@ -378,12 +458,20 @@
         <translation>le triplet pythagoricien construit à partir de M et N</translation>
     </message>
     <message>
+        <source>pythagorean,triple,triangle,hypotenuse</source>
+        <translation>pythagoricien, triplet, triangle, hypoténuse</translation>
+    </message>
+    <message>
         <source>Sum of Two Predecessors</source>
         <translation>Somme des deux précédents</translation>
     </message>
     <message>
         <source>the first 73 terms of the sum-of-two-predecessors sequence</source>
         <translation>les 73 premiers termes de la suite dont chaque terme est la somme des deux précédents</translation>
+    </message>
+    <message>
+        <source>sequence,recurrence</source>
+        <translation>suite, récurrence</translation>
     </message>
     <message>
         <source>The 3n + 1 Sequence</source>
@@ -394,12 +482,20 @@
         <translation>la suite 3n+1 de N</translation>
     </message>
     <message>
+        <source>sequence,3n+1,collatz</source>
+        <translation>suite, 3n+1, collatz, syracuse</translation>
+    </message>
+    <message>
         <source>Row of the Binomial Triangle</source>
         <translation>Ligne du triangle binomial</translation>
     </message>
     <message>
         <source>row N of the binomial triangle</source>
         <translation>la ligne N du triangle binomial</translation>
+    </message>
+    <message>
+        <source>binomial,triangle,coefficients,pascal</source>
+        <translation>binomial, triangle, coefficients binomiaux, pascal</translation>
     </message>
     <message>
         <source>Continued Fraction of √S</source>
@@ -410,6 +506,10 @@
         <translation>la fraction continue de la racine carrée de S</translation>
     </message>
     <message>
+        <source>continued fraction,square root</source>
+        <translation>fraction continue, racine carrée</translation>
+    </message>
+    <message>
         <source>Fractions Converging to √2</source>
         <translation>Fractions convergeant vers √2</translation>
     </message>
@@ -418,12 +518,20 @@
         <translation>les 30 premières fractions convergeant vers la racine carrée de 2</translation>
     </message>
     <message>
+        <source>square root,fraction,convergents,continued fraction</source>
+        <translation>racine carrée, fraction, réduites, fraction continue</translation>
+    </message>
+    <message>
         <source>Digits of Pi</source>
         <translation>Décimales de pi</translation>
     </message>
     <message>
         <source>up to 10000 digits of pi</source>
         <translation>jusqu’à 10000 décimales de pi</translation>
+    </message>
+    <message>
+        <source>pi,digits</source>
+        <translation>pi, décimales, chiffres</translation>
     </message>
 </context>
 </TS>
