@@ -103,11 +103,13 @@ Command ReadCommandLine(int argc, const char* const* argv, std::ostream& out, st
 
 void PrintProgramList(const std::vector<ProgramInfo>& programs,
                       const std::function<std::string(const char* name)>& path_of,
-                      std::ostream& out) {
+                      std::ostream& out,
+                      const std::function<std::string(const char* text)>& shown) {
+  const auto text = [&](const char* source) { return shown ? shown(source) : source; };
   for (const ProgramInfo& program : programs) {
     const std::string path = path_of(program.name);
-    out << program.name << '\t' << program.menu_name << '\t' << program.subject << '\t'
-        << program.summary << '\t' << (path.empty() ? "-" : path) << '\n';
+    out << program.name << '\t' << text(program.menu_name) << '\t' << text(program.subject) << '\t'
+        << text(program.summary) << '\t' << (path.empty() ? "-" : path) << '\n';
   }
 }
 

@@ -32,9 +32,11 @@ Command ReadCommandLine(int argc, const char* const* argv, std::ostream& out, st
 // What --list prints: one line per program, with its file name, its menu
 // name, its subject, what it answers and the full path of the program the
 // launcher would start (PATH_OF gives it, empty when there is none: "-"),
-// separated by tabs.
+// separated by tabs. SHOWN gives the menu name, the subject and what it
+// answers as the user reads them (translated), where it is given.
 void PrintProgramList(const std::vector<ProgramInfo>& programs,
                       const std::function<std::string(const char* name)>& path_of,
-                      std::ostream& out);
+                      std::ostream& out,
+                      const std::function<std::string(const char* text)>& shown = {});
 
 }  // namespace toolbox::launcher

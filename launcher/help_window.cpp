@@ -12,6 +12,7 @@
 #include "catalogue/catalogue_list.h"
 #include "launcher/desktop_keys.h"
 #include "launcher/screen_room.h"
+#include "launcher/translation.h"
 #include "suite/suite.h"
 
 namespace toolbox::launcher {
@@ -28,7 +29,7 @@ QString HelpWindow::Html() {
   const QString name = Escaped(kToolboxName);
   QStringList subjects;
   for (const SubjectInfo& subject : Subjects())
-    subjects << QString::fromUtf8(subject.name).toHtmlEscaped();
+    subjects << CatalogueText(subject.name).toHtmlEscaped();
   const QStringList keys = {
       tr("<b>Up</b> and <b>Down</b> choose the previous or the next program."),
       tr("<b>Page Up</b> and <b>Page Down</b> move a page up or down the list."),
@@ -86,6 +87,8 @@ HelpWindow::HelpWindow(QWidget* launcher) : QDialog(launcher), text_(new QTextBr
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   QPushButton* close_button = buttons->button(QDialogButtonBox::Close);
+  // Named by the launcher's translation: Qt's own does not come with it.
+  close_button->setText(tr("Close"));
   close_button->setAccessibleName(tr("Close"));
   close_button->setAccessibleDescription(tr("Closes the help."));
   // No default button: Return in the text does not close the window.

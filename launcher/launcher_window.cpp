@@ -31,6 +31,7 @@
 #include "launcher/help_window.h"
 #include "launcher/program_filter.h"
 #include "launcher/screen_room.h"
+#include "launcher/translation.h"
 #include "startup/start_ahead.h"
 #include "suite/suite.h"
 
@@ -44,6 +45,10 @@ namespace {
 
 enum Column { kName, kProgram, kSummary, kColumns };
 constexpr int kProgramRole = Qt::UserRole;
+
+// A text of the catalogue as the filter reads it when translated: in lower
+// case, letters beyond ASCII included.
+std::string ShownText(const char* text) { return CatalogueText(text).toLower().toStdString(); }
 
 // An icon of the desktop's icon theme as the launcher holds it, for a
 // desktop whose theme lacks it: :/icons/NAME/SIZE.rgba, bare pixels drawn by
@@ -63,7 +68,7 @@ QIcon HeldIcon(const char* name) {
 }
 
 QString Capitalised(const char* text) {
-  QString result = QString::fromUtf8(text);
+  QString result = CatalogueText(text);
   if (!result.isEmpty()) result[0] = result[0].toUpper();
   return result;
 }
@@ -271,9 +276,9 @@ int LauncherWindow::SizeColumns() {
   };
   const int missing = metrics.horizontalAdvance(tr(" (not available)"));
   for (const ProgramInfo& program : programs_) {
-    fit(kName, QString::fromUtf8(program.menu_name), list_->indentation());
+    fit(kName, CatalogueText(program.menu_name), list_->indentation());
     fit(kProgram, QString::fromUtf8(program.name));
-    fit(kSummary, QString::fromUtf8(program.summary), missing);
+    fit(kSummary, CatalogueText(program.summary), missing);
   }
   list_->header()->resizeSection(kName, widths[kName]);
   list_->header()->resizeSection(kProgram, widths[kProgram]);
@@ -320,9 +325,9 @@ const ProgramInfo* LauncherWindow::ProgramOf(const QTreeWidgetItem* item) const 
 
 void LauncherWindow::ShowAvailability(QTreeWidgetItem* item, bool available) {
   const ProgramInfo& program = *ProgramOf(item);
-  item->setText(kName, QString::fromUtf8(program.menu_name));
+  item->setText(kName, CatalogueText(program.menu_name));
   item->setText(kProgram, QString::fromUtf8(program.name));
-  QString summary = QString::fromUtf8(program.summary);
+  QString summary = CatalogueText(program.summary);
   if (!available) summary += tr(" (not available)");
   item->setText(kSummary, summary);
   // Greyed when missing, chosen or not.
@@ -354,12 +359,12 @@ QString LauncherWindow::ChosenProgram() const {
 }
 
 void LauncherWindow::ApplyFilter(const QString& query) {
-  const std::string text = query.toStdString();
+  const std::string text = query.toLower().toStdString();
   for (int g = 0; g < list_->topLevelItemCount(); ++g) {
     QTreeWidgetItem* group = list_->topLevelItem(g);
     bool any = false;
     for (int c = 0; c < group->childCount(); ++c) {
-      const bool match = MatchesQuery(*ProgramOf(group->child(c)), text);
+      const bool match = MatchesQuery(*ProgramOf(group->child(c)), text, ShownText);
       if (group->child(c)->isHidden() == match) group->child(c)->setHidden(!match);
       any = any || match;
     }

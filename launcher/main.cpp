@@ -4,12 +4,14 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "catalogue/catalogue_list.h"
 #include "launcher/command_line.h"
 #include "launcher/launcher_window.h"
 #include "launcher/program_locator.h"
+#include "launcher/translation.h"
 #include "startup/start_ahead.h"
 
 namespace {
@@ -19,12 +21,14 @@ namespace {
 int ListPrograms(int argc, char** argv) {
   using namespace toolbox::launcher;
   QCoreApplication core(argc, argv);
+  const std::unique_ptr<QTranslator> translator = LauncherTranslator();
+  if (translator) QCoreApplication::installTranslator(translator.get());
   const ProgramLocator locator =
       ProgramLocator::ForLauncherIn(QCoreApplication::applicationDirPath());
   PrintProgramList(
       toolbox::Programs(),
       [&](const char* name) { return locator.Find(QString::fromUtf8(name)).toStdString(); },
-      std::cout);
+      std::cout, [](const char* text) { return CatalogueText(text).toStdString(); });
   return 0;
 }
 
@@ -43,6 +47,9 @@ int main(int argc, char** argv) {
   toolbox::StartPaintingThreads();  // for the list header's first paint
   QApplication::setApplicationName("number-theory-toolbox");
   QGuiApplication::setDesktopFileName("org.numbertheorytoolbox.toolbox");
+  // The launcher's own texts and the catalogue's in the desktop's language.
+  const std::unique_ptr<QTranslator> translator = LauncherTranslator();
+  if (translator) QCoreApplication::installTranslator(translator.get());
   // On X11 and Wayland, Qt's accessibility bridge connects to the session
   // bus when the first widget is made, and waits for it: without a bus that
   // means starting dbus-launch, milliseconds before the window could show.

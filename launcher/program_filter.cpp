@@ -7,7 +7,8 @@ namespace toolbox::launcher {
 namespace {
 
 bool IsWordCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         static_cast<unsigned char>(c) >= 0x80;
 }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -18,15 +19,21 @@ bool AnyWordStartsWith(const std::vector<std::string>& words, std::string_view p
 }
 
 // Whether the program's entry says WANTED: inside its file name, or at the
-// start of a word of its menu name, summary, subject or search words.
-bool EntrySays(const ProgramInfo& program, std::string_view wanted) {
+// start of a word of its menu name, summary, subject or search words, or of
+// those SHOWN gives.
+bool EntrySays(const ProgramInfo& program, std::string_view wanted,
+               const std::function<std::string(const char* text)>& shown) {
   std::string name;
   for (const char* c = program.name; *c != '\0'; ++c) name += Lower(*c);
   if (name.find(wanted) != std::string::npos) return true;
   return AnyWordStartsWith(WordsOf(program.menu_name), wanted) ||
          AnyWordStartsWith(WordsOf(program.summary), wanted) ||
          AnyWordStartsWith(WordsOf(program.subject), wanted) ||
-         AnyWordStartsWith(WordsOf(program.keywords), wanted);
+         AnyWordStartsWith(WordsOf(program.keywords), wanted) ||
+         (shown && (AnyWordStartsWith(WordsOf(shown(program.menu_name)), wanted) ||
+                    AnyWordStartsWith(WordsOf(shown(program.summary)), wanted) ||
+                    AnyWordStartsWith(WordsOf(shown(program.subject)), wanted) ||
+                    AnyWordStartsWith(WordsOf(shown(program.keywords)), wanted)));
 }
 
 }  // namespace
@@ -46,10 +53,11 @@ std::vector<std::string> WordsOf(std::string_view text) {
   return words;
 }
 
-bool MatchesQuery(const ProgramInfo& program, std::string_view query) {
+bool MatchesQuery(const ProgramInfo& program, std::string_view query,
+                  const std::function<std::string(const char* text)>& shown) {
   const std::vector<std::string> wanted = WordsOf(query);
   return std::all_of(wanted.begin(), wanted.end(),
-                     [&](const std::string& word) { return EntrySays(program, word); });
+                     [&](const std::string& word) { return EntrySays(program, word, shown); });
 }
 
 }  // namespace toolbox::launcher

@@ -29,7 +29,8 @@ function(toolbox_installed_path out path)
 endfunction()
 
 # toolbox_install_entry(TEMPLATE FILE_ID NAME COMMENT ICON KEYWORDS PROGRAM):
-# PROGRAM is the program's path, relative to the install prefix.
+# PROGRAM is the program's path, relative to the install prefix. A further
+# argument holds lines added at the end (the translated names and comments).
 function(toolbox_install_entry template file_id entry_name entry_comment entry_icon entry_keywords
          program)
   toolbox_installed_path(program_path "${program}")
@@ -39,6 +40,9 @@ function(toolbox_install_entry template file_id entry_name entry_comment entry_i
   get_filename_component(entry_wmclass "${program}" NAME)
   file(READ "${template}" text)
   string(CONFIGURE "${text}" text @ONLY)
+  if(ARGC GREATER 7)
+    string(APPEND text "${ARGV7}")
+  endif()
   set(staged "${TOOLBOX_ENTRY_STAGING}/${file_id}.desktop")
   file(WRITE "${staged}" "${text}")
   toolbox_installed_path(applications "${TOOLBOX_APPLICATIONS_DIR}")

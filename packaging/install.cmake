@@ -31,6 +31,7 @@ function(toolbox_quoted out text)
   set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/entry_translations.cmake)
 set(entry_calls "")
 foreach(name ${built_tools})
   set(summary "${TOOLBOX_PROGRAM_${name}_SUMMARY}")
@@ -43,10 +44,13 @@ foreach(name ${built_tools})
   set(keywords ${name} ${TOOLBOX_PROGRAM_${name}_KEYWORDS} "number theory")
   list(REMOVE_DUPLICATES keywords)
   string(JOIN ";" keywords ${keywords} "")
+  string(JOIN "," words ${TOOLBOX_PROGRAM_${name}_KEYWORDS})
+  toolbox_entry_translations(translated "${TOOLBOX_PROGRAM_${name}_MENU_NAME}" "${summary}"
+                             "${words}" "${keywords}")
   set(arguments "")
   foreach(value "${packaging_dir}/tool.desktop.in" "${TOOLBOX_ID}.${name}"
                 "${TOOLBOX_PROGRAM_${name}_MENU_NAME}" "${first}${rest}" "${icon}"
-                "${keywords}" "${TOOLBOX_PROGRAM_DIR}/${name}")
+                "${keywords}" "${TOOLBOX_PROGRAM_DIR}/${name}" "${translated}")
     toolbox_quoted(quoted "${value}")
     string(APPEND arguments " ${quoted}")
   endforeach()

@@ -3,7 +3,7 @@
 
 TOOLBOX_PACKAGES=(
   g++ cmake make
-  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libxext-dev
+  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev libxcb1-dev libxext-dev
   libgtest-dev libgmp-dev libfontconfig-dev
   fonts-liberation2 fonts-dejavu-core
   ninja-build clang libclang-rt-14-dev clang-format

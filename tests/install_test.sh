@@ -67,6 +67,12 @@ while IFS= read -r line; do
   # dock ties the window to this entry.
   grep -qxF "StartupWMClass=$name" "$entry" || fail "$name: no StartupWMClass=$name"
   grep -qxF "Categories=Education;Math;" "$entry" || fail "$name: categories"
+  # Its name and comment in each language the launcher speaks.
+  for language in de fr es; do
+    grep -q "^Name\[$language\]=." "$entry" || fail "$name: no Name[$language]"
+    grep -q "^Comment\[$language\]=." "$entry" || fail "$name: no Comment[$language]"
+    grep -q "^Keywords\[$language\]=.*;$name;" "$entry" || fail "$name: no Keywords[$language]"
+  done
   # The desktop's search finds the program by its name and every search word
   # of its catalogue line.
   keywords=";$(sed -n 's/^Keywords=//p' "$entry")"

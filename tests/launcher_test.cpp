@@ -280,6 +280,7 @@ TEST(CommandLine, TheLauncherAnswersWithoutADisplay) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(name);
+  environment.insert("LANGUAGE", "en");  // --list in English, whatever the desktop's language
   const auto run = [&](const QStringList& arguments) {
     QProcess process;
     process.setProcessEnvironment(environment);

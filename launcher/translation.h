@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+#include <memory>
+
+namespace toolbox::launcher {
+
+// The launcher's translation for the first of LOCALE's languages that has
+// one (QLocale::system() takes them from LANGUAGE, then LC_ALL, LC_MESSAGES
+// and LANG), from the .qm files the launcher holds; none where no language
+// has one, and the launcher speaks English. The forms' own texts are never
+// translated: they are the programs' texts as they stand.
+std::unique_ptr<QTranslator> LauncherTranslator(const QLocale& locale = QLocale::system());
+
+// A text of the catalogue (a subject, a menu name, what a program answers,
+// its search words)
+// as the installed translation shows it, or as it stands.
+QString CatalogueText(const char* text);
+
+}  // namespace toolbox::launcher
