@@ -74,6 +74,8 @@ struct CopyCase {
   std::size_t lines;
 };
 
+void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.row; }
+
 class PrintedCopyOf : public ::testing::TestWithParam<CopyCase> {};
 
 TEST_P(PrintedCopyOf, CtrlAThenCtrlCCopiesEveryPrintedLine) {
@@ -296,6 +298,8 @@ struct KeyScroll {
   const char* row;
   std::vector<std::string> keys;
 };
+
+void PrintTo(const KeyScroll& k, std::ostream* out) { *out << k.row; }
 
 class CirclemeterScrollKeys : public ::testing::TestWithParam<KeyScroll> {};
 
