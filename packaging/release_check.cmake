@@ -1,7 +1,7 @@
 # Whether the release's papers agree with the project's version, which the
 # top CMakeLists.txt sets (project(... VERSION ...)) and everything else
 # follows: the changelog's newest entry is this version's, and so are the
-# Debian packaging's and the RPM spec's, which distributions read as they
+# Debian packaging's and the RPM recipe's, which distributions read as they
 # stand. Fails with what to fix. Included by make_dist.cmake; run on its own
 # by a test:
 #   cmake -DSOURCE_DIR=<source> -DVERSION=<version> -P packaging/release_check.cmake
@@ -31,23 +31,23 @@ if(NOT entry MATCHES "^number-theory-toolbox \\(${version_pattern}-[0-9]+\\) ")
   string(APPEND release_faults
          "\n  packaging/debian/changelog: the newest entry is not ${VERSION}'s: ${entry}")
 endif()
-set(spec "${SOURCE_DIR}/packaging/rpm/number-theory-toolbox.spec")
-toolbox_first_match(tag "${spec}" "^Version:")
+set(recipe "${SOURCE_DIR}/packaging/rpm/number-theory-toolbox.recipe")
+toolbox_first_match(tag "${recipe}" "^Version:")
 if(NOT tag MATCHES "^Version:[ \t]+${version_pattern}$")
-  string(APPEND release_faults "\n  packaging/rpm/number-theory-toolbox.spec: ${tag}")
+  string(APPEND release_faults "\n  packaging/rpm/number-theory-toolbox.recipe: ${tag}")
 endif()
-# The spec's changelog: its first line names the newest version.
-file(READ "${spec}" spec_text)
-string(FIND "${spec_text}" "\n%changelog\n" at)
+# The recipe's changelog: its first line names the newest version.
+file(READ "${recipe}" recipe_text)
+string(FIND "${recipe_text}" "\n%changelog\n" at)
 set(entry "(none)")
 if(at GREATER -1)
   math(EXPR at "${at} + 12")
-  string(SUBSTRING "${spec_text}" ${at} -1 entry)
+  string(SUBSTRING "${recipe_text}" ${at} -1 entry)
   string(REGEX REPLACE "\n.*" "" entry "${entry}")
 endif()
 if(NOT entry MATCHES " - ${version_pattern}-[0-9]+$")
   string(APPEND release_faults
-         "\n  packaging/rpm/number-theory-toolbox.spec: the newest %changelog entry is not ${VERSION}'s: ${entry}")
+         "\n  packaging/rpm/number-theory-toolbox.recipe: the newest %changelog entry is not ${VERSION}'s: ${entry}")
 endif()
 if(release_faults)
   message(FATAL_ERROR "The release's papers do not match the version ${VERSION}:${release_faults}")

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # rpm_build_test.sh BUILD: builds the RPM from BUILD's release tarball as an
-# RPM packager does (the tarball in SOURCES/, rpmbuild -bb with the spec of
-# packaging/rpm/), and reviews it: %check must run the suite's tests (with no
+# RPM packager does (the tarball in SOURCES/, rpmbuild -bb with the recipe
+# of packaging/rpm/), and reviews it: %check must run the suite's tests (with no
 # display and no Qt platform named in the environment), and
-# rpmlint find no error but the missing signature, in the spec or the
-# package; the package is not relocatable, names its packager, has a
+# rpmlint find no error but the missing signature in the packages; the package is not relocatable, names its packager, has a
 # capitalised summary, and its launcher finds every program it holds.
 # Where rpm's database does not know the system's packages (Debian's rpm),
 # the build dependencies are not checked (--nodeps). Skipped (status 77)
@@ -25,15 +24,15 @@ fail() {
   failures=$((failures + 1))
 }
 
-mkdir -p "$top/SOURCES" "$top/SPECS"
+mkdir -p "$top/SOURCES"
 cp "$build/$name.tar.gz" "$top/SOURCES/"
-spec=$top/SPECS/number-theory-toolbox.spec
-tar -xzOf "$top/SOURCES/$name.tar.gz" "$name/packaging/rpm/number-theory-toolbox.spec" >"$spec"
+recipe=$top/number-theory-toolbox.recipe
+tar -xzOf "$top/SOURCES/$name.tar.gz" "$name/packaging/rpm/number-theory-toolbox.recipe" >"$recipe"
 nodeps=()
 rpm -q --whatprovides /bin/sh >/dev/null 2>&1 || nodeps=(--nodeps)
 if ! env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
   rpmbuild -bb "${nodeps[@]}" --define "_topdir $top" \
-  --define "_smp_mflags -j${TOOLBOX_JOBS:-$(nproc)}" "$spec" >"$top/build.log" 2>&1; then
+  --define "_smp_mflags -j${TOOLBOX_JOBS:-$(nproc)}" "$recipe" >"$top/build.log" 2>&1; then
   tail -80 "$top/build.log" >&2
   echo "FAIL: rpmbuild -bb" >&2
   exit 1
@@ -43,7 +42,7 @@ if [ -z "$tested" ] || grep -qE 'out of 0$' <<<"$tested"; then fail "%check ran 
 echo "%check: $tested"
 
 package=$(ls "$top"/RPMS/*/number-theory-toolbox-"$version"-[0-9]*.rpm)
-report=$(rpmlint "$spec" "$top"/RPMS/*/*.rpm 2>&1 || true)
+report=$(rpmlint "$top"/RPMS/*/*.rpm 2>&1 || true)
 echo "$report" | grep -E '^[^ ]+: [EW]: ' || true
 errors=$(grep -E ': E: ' <<<"$report" | grep -v ': E: no-signature' || true)
 [ -z "$errors" ] || fail "rpmlint: $errors"
