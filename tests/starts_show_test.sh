@@ -16,7 +16,8 @@
 #
 # TOOLBOX_TEST_DISPLAYS="N ..." names the display numbers to use (default:
 # free ones that Xvfb finds); TOOLBOX_TEST_STARTS sets the starts of each
-# program (300).
+# program (300); TOOLBOX_TEST_PROGRAMS="NAME ..." the programs started
+# (order, test and the launcher, number-theory-toolbox).
 set -euo pipefail
 build=$1
 probe=$2
@@ -28,7 +29,7 @@ for tool in Xvfb openbox xdotool xprop xwininfo; do
 done
 
 starts=${TOOLBOX_TEST_STARTS:-300}
-programs=(order test number-theory-toolbox)
+read -r -a programs <<<"${TOOLBOX_TEST_PROGRAMS:-order test number-theory-toolbox}"
 limit_ms=3000
 cores=$(nproc)
 # Two starts at a time on each of four displays; on a small machine, one on
