@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "forms/list_view.h"
-
 namespace toolbox::detail {
 
 namespace {
@@ -19,31 +17,17 @@ int ToInt(std::int64_t value) {
 
 }  // namespace
 
-ColumnListView::ColumnListView(QWidget* parent) : QListView(parent), painter_(*this) {
+ColumnListView::ColumnListView(QWidget* parent) : ArithmeticListView(parent) {
   setFlow(TopToBottom);
   setWrapping(true);
   setUniformItemSizes(true);
-  MeasureRows();
 }
 
-// A line is as tall as the style draws one line of text as an item; the grid
-// can step by less, and the lines then overlap by the difference.
-void ColumnListView::MeasureRows() {
-  QStyleOptionViewItem option;
-  initViewItemOption(&option);
-  option.features |= QStyleOptionViewItem::HasDisplay;
-  option.text = QStringLiteral("0");
-  itemHeight_ = std::max(
-      1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
-}
-
+// The lines are measured again for a new style, as well as for a new font.
 void ColumnListView::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) MeasureRows();
-  if (event->type() == QEvent::StyleChange) painter_.Restyled();
-  QListView::changeEvent(event);
+  if (event->type() == QEvent::StyleChange) MeasureLines();
+  ArithmeticListView::changeEvent(event);
 }
-
-int ColumnListView::Rows() const { return model() == nullptr ? 0 : model()->rowCount(rootIndex()); }
 
 // A column is as tall as the viewport with the sideways bar shown, whether or
 // not it shows, so that the bar's coming does not move the lines.
@@ -74,15 +58,11 @@ std::int64_t ColumnListView::ContentsHeight() const {
   return static_cast<std::int64_t>(Rows()) * CellStep();
 }
 
-QModelIndex ColumnListView::Index(int row) const {
-  return model()->index(row, modelColumn(), rootIndex());
-}
-
 ColumnListView::Area ColumnListView::Cell(int row) const {
   const int per = PerColumn();
   const std::int64_t left = static_cast<std::int64_t>(row / per) * CellWidth();
   const std::int64_t top = static_cast<std::int64_t>(row % per) * CellStep();
-  return {left, top, left + CellWidth() - 1, top + itemHeight_ - 1};
+  return {left, top, left + CellWidth() - 1, top + LineHeight() - 1};
 }
 
 QRect ColumnListView::ToViewport(const Area& area) const {
@@ -191,27 +171,6 @@ void ColumnListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 // Nothing to place line by line: the lines' places follow from their numbers.
 void ColumnListView::doItemsLayout() { QAbstractItemView::doItemsLayout(); }
 
-// As in the one-column list: new lines are laid out and drawn in the form's
-// next paint, and the sideways bar follows a reset once the lines added
-// after it are announced.
-void ColumnListView::rowsInserted(const QModelIndex& parent, int start, int end) {
-  QListView::rowsInserted(parent, start, end);
-  executeDelayedItemsLayout();
-  updateGeometries();
-}
-
-void ColumnListView::reset() {
-  QListView::reset();
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (LinesToCome(model())) return;
-        executeDelayedItemsLayout();
-        updateGeometries();
-      },
-      Qt::QueuedConnection);
-}
-
 void ColumnListView::resizeEvent(QResizeEvent* event) { QAbstractItemView::resizeEvent(event); }
 
 // The sideways bar counts columns, a page being the columns the viewport
@@ -229,35 +188,24 @@ void ColumnListView::updateGeometries() {
     horizontal->setSingleStep(1);
     horizontal->setPageStep(page);
     horizontal->setRange(0, std::max(0, columns - page));
-    vertical->setSingleStep(itemHeight_);
+    vertical->setSingleStep(LineHeight());
     vertical->setPageStep(viewport()->height());
     vertical->setRange(0, 0);
   }
   QAbstractItemView::updateGeometries();
 }
 
-void ColumnListView::scrollContentsBy(int, int) { viewport()->update(); }
-
+// The lines of an enabled list are drawn in the colours of an active window,
+// as a wrapping QListView draws them.
 void ColumnListView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   QStyleOptionViewItem option;
   initViewItemOption(&option);
-  const QStyle::State state = option.state;
-  const QModelIndex current = currentIndex();
-  const QItemSelectionModel* selection = selectionModel();
-  const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
-  const bool enabled = (state & QStyle::State_Enabled) != 0;
-  ForEachRowIn(ToGrid(event->rect()), [&](int row) {
-    const QModelIndex index = Index(row);
-    QStyleOptionViewItem item = option;
-    item.rect = visualRect(index);
-    item.state = state;
-    if (selection != nullptr && selection->isSelected(index)) item.state |= QStyle::State_Selected;
-    if (enabled) item.palette.setCurrentColorGroup(QPalette::Normal);
-    if (focus && index == current) item.state |= QStyle::State_HasFocus;
-    painter_.Paint(painter, item, index, event->rect());
-  });
-  painter_.EndPaint();
+  if ((option.state & QStyle::State_Enabled) != 0)
+    option.palette.setCurrentColorGroup(QPalette::Normal);
+  ForEachRowIn(ToGrid(event->rect()),
+               [&](int row) { PaintLine(painter, option, row, event->rect()); });
+  Painter().EndPaint();
 }
 
 QModelIndex ColumnListView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
@@ -351,13 +299,6 @@ QRegion ColumnListView::visualRegionForSelection(const QItemSelection& selection
     }
   }
   return region;
-}
-
-// The list's own selection report would list every selected line, millions
-// after Ctrl+A: only the lines shown are repainted.
-void ColumnListView::selectionChanged(const QItemSelection& selected,
-                                      const QItemSelection& deselected) {
-  QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 }  // namespace toolbox::detail

@@ -1,24 +1,21 @@
 #pragma once
 
-#include <QListView>
 #include <algorithm>
 #include <cstdint>
 
-#include "forms/list_row_painter.h"
+#include "forms/arithmetic_list_view.h"
 
 namespace toolbox::detail {
 
 // The view of a list box of columns: its lines run down one column of the
 // grid (gridSize()), then on into the next, and the list scrolls sideways a
-// column at a time. Every line's place follows from its number, so the view
-// keeps nothing per line but the laid-out text of the lines on screen
-// (ListRowPainter), and visits only the lines it shows: a list of
-// millions of lines lays out, scrolls and paints in the memory of one screen,
-// and a failed allocation is met by our code, never by Qt's (whose layout of
-// a wrapping list holds two positions per line, in code that cannot report
-// a failure). The lines are placed, drawn, selected and moved through as a
-// wrapping QListView places them.
-class ColumnListView : public QListView {
+// column at a time. Its lines are placed by arithmetic (ArithmeticListView):
+// a list of millions of lines lays out, scrolls and paints in the memory of
+// one screen, and a failed allocation is met by our code, never by Qt's
+// (whose layout of a wrapping list holds two positions per line, in code
+// that cannot report a failure). The lines are placed, drawn, selected and
+// moved through as a wrapping QListView places them.
+class ColumnListView : public ArithmeticListView {
  public:
   explicit ColumnListView(QWidget* parent);
 
@@ -26,21 +23,17 @@ class ColumnListView : public QListView {
   QModelIndex indexAt(const QPoint& point) const override;
   void scrollTo(const QModelIndex& index, ScrollHint hint) override;
   void doItemsLayout() override;
-  void reset() override;
 
  protected:
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void rowsInserted(const QModelIndex& parent, int start, int end) override;
   void paintEvent(QPaintEvent* event) override;
-  void scrollContentsBy(int dx, int dy) override;
   void updateGeometries() override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   int horizontalOffset() const override;
   int verticalOffset() const override;
   void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
   QRegion visualRegionForSelection(const QItemSelection& selection) const override;
-  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
  private:
   // An area in the coordinates of the whole grid, which can be wider than an
@@ -49,14 +42,14 @@ class ColumnListView : public QListView {
     std::int64_t left, top, right, bottom;
   };
 
-  int Rows() const;
   int ColumnHeight() const;
   int PerColumn() const;  // the lines in every column but the last
   int Columns() const;
   int CellWidth() const { return std::max(1, gridSize().width()); }
+  // The grid can step by less than a line is tall: the lines then overlap
+  // by the difference.
   int CellStep() const { return std::max(1, gridSize().height()); }
   std::int64_t ContentsHeight() const;
-  QModelIndex Index(int row) const;
   // The place of `row` in the grid: its column's left edge, its top, and the
   // line as tall as the style draws it.
   Area Cell(int row) const;
@@ -68,10 +61,6 @@ class ColumnListView : public QListView {
   void ForEachRowIn(const Area& area, Visit visit) const;
   int LastRowAt(std::int64_t x, std::int64_t y) const;  // -1 where there is none
   QItemSelection RowsIn(const Area& area) const;
-  void MeasureRows();
-
-  ListRowPainter painter_;
-  int itemHeight_ = 1;
 };
 
 }  // namespace toolbox::detail

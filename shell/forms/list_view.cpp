@@ -1,69 +1,42 @@
 #include "forms/list_view.h"
 
-#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 
-#include "forms/list_model.h"
-
 namespace toolbox::detail {
 
-bool LinesToCome(const QAbstractItemModel* model) {
-  const auto* lines = dynamic_cast<const ListModel*>(model);
-  return lines != nullptr && lines->Count() > static_cast<std::size_t>(lines->rowCount({}));
-}
-
-RowListView::RowListView(QWidget* parent) : QListView(parent), painter_(*this) {
+RowListView::RowListView(QWidget* parent) : ArithmeticListView(parent) {
   setUniformItemSizes(true);
   setVerticalScrollMode(ScrollPerItem);
   setHorizontalScrollMode(ScrollPerPixel);
-  MeasureRows();
-}
-
-// A row is as tall as the style draws one line of text as an item.
-void RowListView::MeasureRows() {
-  QStyleOptionViewItem option;
-  initViewItemOption(&option);
-  option.features |= QStyleOptionViewItem::HasDisplay;
-  option.text = QStringLiteral("0");
-  rowHeight_ = std::max(
-      1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
-}
-
-void RowListView::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) MeasureRows();
-  if (event->type() == QEvent::StyleChange) painter_.Restyled();
-  QListView::changeEvent(event);
 }
 
 int RowListView::WholeRowsHeight(int height) const {
   const int frame = 2 * frameWidth();
-  const int rows = std::max(1, (height - frame) / rowHeight_);
-  return rows * rowHeight_ + frame;
+  const int rows = std::max(1, (height - frame) / RowHeight());
+  return rows * RowHeight() + frame;
 }
-
-int RowListView::Rows() const { return model() == nullptr ? 0 : model()->rowCount(rootIndex()); }
 
 int RowListView::TopRow() const { return verticalScrollBar()->value(); }
 
-int RowListView::RowsInView() const { return std::max(1, viewport()->height() / rowHeight_); }
+int RowListView::RowsInView() const { return std::max(1, viewport()->height() / RowHeight()); }
 
 int RowListView::horizontalOffset() const { return horizontalScrollBar()->value(); }
 
-int RowListView::verticalOffset() const { return TopRow() * rowHeight_; }
+int RowListView::verticalOffset() const { return TopRow() * RowHeight(); }
 
 QRect RowListView::visualRect(const QModelIndex& index) const {
   if (!index.isValid() || index.parent() != rootIndex()) return {};
   const int width = std::max(viewport()->width(), widest_);
-  return {-horizontalOffset(), (index.row() - TopRow()) * rowHeight_, width, rowHeight_};
+  return {-horizontalOffset(), (index.row() - TopRow()) * RowHeight(), width, RowHeight()};
 }
 
 QModelIndex RowListView::indexAt(const QPoint& point) const {
   if (point.y() < 0 || model() == nullptr) return {};
-  const int row = TopRow() + point.y() / rowHeight_;
-  return row < Rows() ? model()->index(row, modelColumn(), rootIndex()) : QModelIndex();
+  const int row = TopRow() + point.y() / RowHeight();
+  return row < Rows() ? Index(row) : QModelIndex();
 }
 
 void RowListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
@@ -89,30 +62,10 @@ void RowListView::doItemsLayout() {
   viewport()->update();
 }
 
-// New rows take effect at once: the layout Qt would do at its next timer,
-// after the form's next paint, is done now, so that the list is drawn with
-// them in that paint.
-void RowListView::rowsInserted(const QModelIndex& parent, int start, int end) {
-  QListView::rowsInserted(parent, start, end);
-  executeDelayedItemsLayout();
-  updateGeometries();
-}
-
-// A handler that empties a list mostly fills it again, and the lines it adds
-// are announced once it returns: the scroll bars follow the reset then, so
-// that they do not go with the old lines and come back with the new ones,
-// laying the list out and drawing it twice.
+// A reset forgets the widest line with the old ones.
 void RowListView::reset() {
-  QListView::reset();
+  ArithmeticListView::reset();
   widest_ = 0;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (LinesToCome(model())) return;
-        executeDelayedItemsLayout();
-        updateGeometries();
-      },
-      Qt::QueuedConnection);
 }
 
 void RowListView::updateGeometries() {
@@ -124,8 +77,7 @@ void RowListView::updateGeometries() {
   if (rows > 0) {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    widest_ =
-        std::max(widest_, painter_.Width(option, model()->index(0, modelColumn(), rootIndex())));
+    widest_ = std::max(widest_, Painter().Width(option, Index(0)));
   }
   if (rows == 0) widest_ = 0;
   QScrollBar* horizontal = horizontalScrollBar();
@@ -135,29 +87,19 @@ void RowListView::updateGeometries() {
   QAbstractItemView::updateGeometries();
 }
 
-void RowListView::scrollContentsBy(int, int) { viewport()->update(); }
-
 void RowListView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   const int rows = Rows(), top = TopRow();
-  const int first = top + std::max(0, event->rect().top()) / rowHeight_;
-  const int last = std::min(rows - 1, top + event->rect().bottom() / rowHeight_);
-  const QModelIndex current = currentIndex();
-  const QItemSelectionModel* selection = selectionModel();
+  const int first = top + std::max(0, event->rect().top()) / RowHeight();
+  const int last = std::min(rows - 1, top + event->rect().bottom() / RowHeight());
   int widest = widest_;
   for (int row = first; row <= last; ++row) {
-    const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
-    QStyleOptionViewItem item = option;
-    item.rect = visualRect(index);
-    item.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-    if (selection != nullptr && selection->isSelected(index)) item.state |= QStyle::State_Selected;
-    if (index == current && hasFocus()) item.state |= QStyle::State_HasFocus;
-    painter_.Paint(painter, item, index, event->rect());
-    widest = std::max(widest, painter_.Width(item, index));
+    const QStyleOptionViewItem item = PaintLine(painter, option, row, event->rect());
+    widest = std::max(widest, Painter().Width(item, Index(row)));
   }
-  painter_.EndPaint();
+  Painter().EndPaint();
   // A line wider than those seen before widens the sideways range.
   if (widest > widest_) {
     widest_ = widest;
@@ -182,18 +124,16 @@ QModelIndex RowListView::moveCursor(CursorAction action, Qt::KeyboardModifiers) 
     case MoveEnd: target = rows - 1; break;
     default: return current;
   }
-  return model()->index(std::clamp(target, 0, rows - 1), modelColumn(), rootIndex());
+  return Index(std::clamp(target, 0, rows - 1));
 }
 
 void RowListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
   const int rows = Rows();
   if (rows == 0 || selectionModel() == nullptr) return;
   const QRect area = rect.normalized();
-  const int first = std::clamp(TopRow() + area.top() / rowHeight_, 0, rows - 1);
-  const int last = std::clamp(TopRow() + area.bottom() / rowHeight_, 0, rows - 1);
-  const QItemSelection selection(model()->index(first, modelColumn(), rootIndex()),
-                                 model()->index(last, modelColumn(), rootIndex()));
-  selectionModel()->select(selection, command);
+  const int first = std::clamp(TopRow() + area.top() / RowHeight(), 0, rows - 1);
+  const int last = std::clamp(TopRow() + area.bottom() / RowHeight(), 0, rows - 1);
+  selectionModel()->select(QItemSelection(Index(first), Index(last)), command);
 }
 
 QRegion RowListView::visualRegionForSelection(const QItemSelection& selection) const {
@@ -202,17 +142,10 @@ QRegion RowListView::visualRegionForSelection(const QItemSelection& selection) c
   for (const QItemSelectionRange& range : selection) {
     const int first = std::max(range.top(), top), last = std::min(range.bottom(), bottom);
     if (first > last) continue;
-    region +=
-        QRect(0, (first - top) * rowHeight_, viewport()->width(), (last - first + 1) * rowHeight_);
+    region += QRect(0, (first - top) * RowHeight(), viewport()->width(),
+                    (last - first + 1) * RowHeight());
   }
   return region;
-}
-
-// The list's own selection report would list every selected row, ten million
-// after Ctrl+A: only the rows shown are repainted.
-void RowListView::selectionChanged(const QItemSelection& selected,
-                                   const QItemSelection& deselected) {
-  QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 }  // namespace toolbox::detail
