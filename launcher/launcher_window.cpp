@@ -27,7 +27,7 @@
 #include <string_view>
 #include <utility>
 
-#include "launcher/desktop_keys.h"
+#include "desktop/desktop_keys.h"
 #include "launcher/help_window.h"
 #include "launcher/program_filter.h"
 #include "launcher/screen_room.h"

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 #include <span>
 
+#include "desktop/desktop_keys.h"
 #include "forms/description.h"
 #include "forms/help_text.h"
-#include "forms/window_keys.h"
 
 namespace toolbox::detail {
 namespace {
