@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "catalogue/catalogue_list.h"
-#include "launcher/desktop_keys.h"
+#include "desktop/desktop_keys.h"
 #include "launcher/screen_room.h"
 #include "launcher/translation.h"
 #include "suite/suite.h"

@@ -1,22 +1,18 @@
 #include "launcher/launcher_window.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
-#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
-#include <QResource>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -27,7 +23,8 @@
 #include <string_view>
 #include <utility>
 
-#include "launcher/desktop_keys.h"
+#include "desktop/desktop_keys.h"
+#include "desktop/held_icon.h"
 #include "launcher/help_window.h"
 #include "launcher/program_filter.h"
 #include "launcher/screen_room.h"
@@ -51,20 +48,9 @@ constexpr int kProgramRole = Qt::UserRole;
 std::string ShownText(const char* text) { return CatalogueText(text).toLower().toStdString(); }
 
 // An icon of the desktop's icon theme as the launcher holds it, for a
-// desktop whose theme lacks it: :/icons/NAME/SIZE.rgba, bare pixels drawn by
-// the build (packaging/icons.cmake).
+// desktop whose theme lacks it: :/icons/NAME/ (packaging/icons.cmake).
 QIcon HeldIcon(const char* name) {
-  const QString folder = QStringLiteral(":/icons/") + QLatin1String(name);
-  QIcon icon;
-  for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::NoSort)) {
-    const int size = file.section('.', 0, 0).toInt();
-    const QByteArray pixels = QResource(folder + '/' + file).uncompressedData();
-    if (size <= 0 || pixels.size() != qsizetype{size} * size * 4) continue;
-    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size, size * 4,
-                       QImage::Format_RGBA8888_Premultiplied);
-    icon.addPixmap(QPixmap::fromImage(image.copy()));
-  }
-  return icon;
+  return toolbox::HeldIcon(QStringLiteral(":/icons/") + QLatin1String(name));
 }
 
 QString Capitalised(const char* text) {

@@ -2,15 +2,12 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QIcon>
-#include <QImage>
-#include <QPixmap>
-#include <QResource>
 #include <QStyle>
 #include <QStyleFactory>
 #include <new>
 
+#include "desktop/held_icon.h"
 #include "forms/form.h"
 #include "forms/guarded_application.h"
 #include "forms/live_form.h"
@@ -43,17 +40,7 @@ namespace {
 // task bars and window switchers show, as bare pixels. None where the
 // program holds none.
 QIcon HeldWindowIcon(const std::string& name) {
-  const QString folder = ":/window-icons/" + QString::fromStdString(name);
-  QIcon icon;
-  for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::NoSort)) {
-    const int size = file.section('.', 0, 0).toInt();
-    const QByteArray pixels = QResource(folder + '/' + file).uncompressedData();
-    if (size <= 0 || pixels.size() != qsizetype{size} * size * 4) continue;
-    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size, size * 4,
-                       QImage::Format_RGBA8888_Premultiplied);
-    icon.addPixmap(QPixmap::fromImage(image.copy()));
-  }
-  return icon;
+  return HeldIcon(":/window-icons/" + QString::fromStdString(name));
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ namespace toolbox::detail {
 
 namespace {
 
-constexpr const char* kOutOfMemory = "NOT ENOUGH MEMORY";
-
 // A recovery is waiting for the event loop; or could not even be asked for,
 // for want of the little memory that asking takes.
 bool pending = false;

@@ -38,6 +38,10 @@ class GuardedApplication : private BeforeQt, public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// What a program says when an answer needed more memory than was left; its
+// help lists it among the messages.
+inline constexpr char kOutOfMemory[] = "NOT ENOUGH MEMORY";
+
 // What a failed allocation leaves: every list emptied, then the message; for
 // every failure, the first or any later one. `later`: both wait until the
 // current event is done, for a failure inside a paint or a layout, where no

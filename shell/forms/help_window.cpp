@@ -11,9 +11,10 @@
 #include <QVBoxLayout>
 #include <span>
 
+#include "desktop/desktop_keys.h"
 #include "forms/description.h"
+#include "forms/guarded_application.h"
 #include "forms/help_text.h"
-#include "forms/window_keys.h"
 
 namespace toolbox::detail {
 namespace {
@@ -153,7 +154,7 @@ void HelpWindow::Fill(const std::string& tool) {
       writer.Item(FromView(entry.label), FromView(entry.text));
   }
   // The one message every program can show, whatever its own rules.
-  writer.Item(QStringLiteral("NOT ENOUGH MEMORY"),
+  writer.Item(QString::fromLatin1(kOutOfMemory),
               tr("an answer needed more memory than the computer had left. The lists are "
                  "emptied, which gives that memory back, and the program goes on."));
   each(HelpEntry::Kind::kExample, tr("Example"));

@@ -14,6 +14,7 @@
 #include "forms/accessibility.h"
 #include "forms/appearance.h"
 #include "forms/builders/builders.h"
+#include "forms/picture_bar.h"
 #include "forms/surface_widget.h"
 #include "forms/units.h"
 #include "startup/start_ahead.h"
@@ -131,20 +132,12 @@ void LiveForm::RaiseControls() {
 }
 
 void LiveForm::LinkWheels() {
-  // A picture box scrolled by a bar beside it in its container, or by the
-  // one bar inside it (a picture scrolled within another), takes its wheel.
-  const FormDescription& desc = tool_.form;
-  for (const ObjectDescription& picture : desc.objects) {
+  // A picture box takes the wheel of the scroll bar that moves it.
+  for (const ObjectDescription& picture : tool_.form.objects) {
     if (picture.type != ObjectType::kPictureBox) continue;
-    std::vector<const ObjectDescription*> bars;
-    for (const ObjectDescription& bar : desc.objects) {
-      if (bar.type != ObjectType::kVScrollBar) continue;
-      const std::string& holder = desc.ContainerOf(bar);
-      if (holder == desc.ContainerOf(picture) || holder == picture.name) bars.push_back(&bar);
-    }
-    if (bars.size() != 1) continue;
-    auto* bar = static_cast<QScrollBar*>(form_->Find(bars.front()->name)->Widget());
     auto* box = static_cast<toolbox::PictureBox*>(form_->Find(picture.name));
+    QScrollBar* bar = ScrollBarOf(*box->SurfaceWidget());
+    if (bar == nullptr) continue;
     auto* filter = new WheelToBar(box->Widget(), bar);
     box->Widget()->installEventFilter(filter);
     box->SurfaceWidget()->installEventFilter(filter);

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "forms/picture_bar.h"
 #include "forms/surface_widget.h"
 
 namespace toolbox::detail {
@@ -46,21 +47,6 @@ bool MovesThumb(int key) {
   }
 }
 
-// The scroll bar that moves a picture box, as its wheel finds it: the one
-// bar beside the picture in its container, or the one bar inside it.
-QScrollBar* BarOf(const SurfaceWidget& surface) {
-  const QWidget* frame = surface.FocusHolder();
-  if (frame == &surface || frame->parentWidget() == nullptr) return nullptr;
-  std::vector<QScrollBar*> bars;
-  for (const QWidget* holder : {static_cast<const QWidget*>(frame->parentWidget()),
-                                static_cast<const QWidget*>(&surface)}) {
-    for (QObject* child : holder->children()) {
-      if (auto* bar = qobject_cast<QScrollBar*>(child)) bars.push_back(bar);
-    }
-  }
-  return bars.size() == 1 ? bars.front() : nullptr;
-}
-
 // A picture box takes the focus on its frame: the frame's keys that scroll
 // go to its scroll bar, and its context menu is the printed text's.
 class PictureFrameEvents : public QObject {
@@ -77,7 +63,7 @@ class PictureFrameEvents : public QObject {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (!MovesThumb(key->key())) return false;
-    QScrollBar* bar = BarOf(surface_);
+    QScrollBar* bar = ScrollBarOf(surface_);
     if (bar == nullptr) return false;
     QApplication::sendEvent(bar, key);
     return key->isAccepted();

@@ -1,10 +1,10 @@
-#include "launcher/desktop_keys.h"
+#include "desktop/desktop_keys.h"
 
 #include <QAction>
 #include <QWidget>
 #include <utility>
 
-namespace toolbox::launcher {
+namespace toolbox {
 
 QList<QKeySequence> DesktopKeys(QKeySequence::StandardKey standard, const QKeySequence& key) {
   QList<QKeySequence> keys = {key};
@@ -22,4 +22,4 @@ void OnKeys(QWidget& window, const QList<QKeySequence>& keys, std::function<void
   window.addAction(action);
 }
 
-}  // namespace toolbox::launcher
+}  // namespace toolbox

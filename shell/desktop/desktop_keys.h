@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace toolbox::launcher {
+namespace toolbox {
 
 // The keys of one of a desktop program's common actions: KEY, which every
 // desktop uses for it, and the platform's own keys for STANDARD beside it
@@ -18,4 +18,4 @@ QList<QKeySequence> DesktopKeys(QKeySequence::StandardKey standard, const QKeySe
 // key make no clash.
 void OnKeys(QWidget& window, const QList<QKeySequence>& keys, std::function<void()> done);
 
-}  // namespace toolbox::launcher
+}  // namespace toolbox
