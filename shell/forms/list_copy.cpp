@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/copy_commands.h"
 #include "forms/guarded_application.h"
 #include "forms/list_model.h"
 
@@ -47,14 +48,6 @@ void CopyLines(const QListView* view, const ListModel* model) {
   std::sort(rows.begin(), rows.end());
   if (rows.empty() && model->Count() > 0) rows.emplace_back(0, model->Count() - 1);
   QApplication::clipboard()->setMimeData(new CopiedLines(model->Lines(), std::move(rows)));
-}
-
-QAction* Command(QListView* view, const char* text, QKeySequence::StandardKey key) {
-  auto* action = new QAction(QString::fromLatin1(text), view);
-  action->setShortcut(key);
-  action->setShortcutContext(Qt::WidgetShortcut);
-  view->addAction(action);
-  return action;
 }
 
 // UTF-8 text written once, in one pass, into one QByteArray allocated at
@@ -102,10 +95,10 @@ class TextBytes {
 
 void AddCopyCommands(QListView* view, const ListModel* model) {
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
-  QObject::connect(Command(view, "&Copy", QKeySequence::Copy), &QAction::triggered, view,
+  const CopyCommands commands = AddCopyCommandsTo(view);
+  QObject::connect(commands.copy, &QAction::triggered, view,
                    [view, model] { CopyLines(view, model); });
-  QObject::connect(Command(view, "Select &All", QKeySequence::SelectAll), &QAction::triggered, view,
-                   [view] { view->selectAll(); });
+  QObject::connect(commands.selectAll, &QAction::triggered, view, [view] { view->selectAll(); });
 }
 
 CopiedLines::CopiedLines(ListLines lines, std::vector<std::pair<std::size_t, std::size_t>> rows)

@@ -9,28 +9,16 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "forms/copy_commands.h"
 #include "forms/picture_bar.h"
 #include "forms/surface_widget.h"
 
 namespace toolbox::detail {
 namespace {
 
-constexpr char kCopy[] = "&Copy";
-constexpr char kSelectAll[] = "Select &All";
-
-bool HoldsText(const std::string& line) { return line.find_first_not_of(' ') != std::string::npos; }
-
 void Copy(SurfaceWidget& surface) {
   const QString text = CopiedText(surface.CopySource().Printed());
   if (!text.isEmpty()) QApplication::clipboard()->setText(text);
-}
-
-QAction* Command(QWidget* holder, const char* text, QKeySequence::StandardKey key) {
-  auto* action = new QAction(QString::fromLatin1(text), holder);
-  action->setShortcut(key);
-  action->setShortcutContext(Qt::WidgetShortcut);
-  holder->addAction(action);
-  return action;
 }
 
 bool MovesThumb(int key) {
@@ -96,16 +84,17 @@ QString CopiedText(const std::vector<std::string>& lines) {
 
 void AddPrintedCommands(SurfaceWidget& surface) {
   QWidget* holder = surface.FocusHolder();
-  QObject::connect(Command(holder, kCopy, QKeySequence::Copy), &QAction::triggered, &surface,
-                   [&surface] { Copy(surface); });
-  QObject::connect(Command(holder, kSelectAll, QKeySequence::SelectAll), &QAction::triggered,
-                   &surface, [&surface] { surface.SelectAll(); });
+  const CopyCommands commands = AddCopyCommandsTo(holder);
+  QObject::connect(commands.copy, &QAction::triggered, &surface, [&surface] { Copy(surface); });
+  QObject::connect(commands.selectAll, &QAction::triggered, &surface,
+                   [&surface] { surface.SelectAll(); });
   if (holder != &surface) holder->installEventFilter(new PictureFrameEvents(surface));
 }
 
 void ShowPrintedMenu(SurfaceWidget& surface, QPoint at) {
   const QList<QAction*> commands = surface.FocusHolder()->actions();
-  const bool printed = !CopiedText(surface.CopySource().Printed()).isEmpty();
+  const std::vector<std::string>& lines = surface.CopySource().Printed();
+  const bool printed = std::any_of(lines.begin(), lines.end(), HoldsText);
   for (QAction* command : commands) command->setEnabled(printed);
   QMenu menu;
   menu.addActions(commands);

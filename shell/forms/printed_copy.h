@@ -9,6 +9,11 @@ namespace toolbox::detail {
 
 class SurfaceWidget;
 
+// Whether a printed line holds any text, not blanks alone.
+inline bool HoldsText(const std::string& line) {
+  return line.find_first_not_of(' ') != std::string::npos;
+}
+
 // Printed lines as a copy puts them on the clipboard: from the first line
 // that holds any text to the last, without the blanks that all of them start
 // with and those they end with, each ended by a line break. Tab columns stay

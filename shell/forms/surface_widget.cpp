@@ -213,12 +213,9 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
 
 bool SurfaceWidget::InPrintedArea(QPoint at) const {
   if (holder_ != this) return true;
-  const auto holdsText = [](const std::string& line) {
-    return line.find_first_not_of(' ') != std::string::npos;
-  };
-  const auto first = std::find_if(text_.begin(), text_.end(), holdsText);
+  const auto first = std::find_if(text_.begin(), text_.end(), HoldsText);
   if (first == text_.end()) return false;
-  const auto last = std::find_if(text_.rbegin(), text_.rend(), holdsText).base();
+  const auto last = std::find_if(text_.rbegin(), text_.rend(), HoldsText).base();
   const int top = static_cast<int>(first - text_.begin()) * LineHeight();
   const int bottom = static_cast<int>(last - text_.begin()) * LineHeight();
   return at.y() >= top && at.y() < bottom && rect().contains(at);
