@@ -83,7 +83,8 @@ void StartPaintingThreads() {
   const int threads = std::min(kPaintingThreads, pool->maxThreadCount());
   // Each task holds its thread until all are started, so that the pool
   // starts a thread for each rather than reusing the first; then they all
-  // go idle, and stay for the pool's expiry time (30 s).
+  // go idle, and stay for as long as the pool keeps idle threads (30 s by
+  // default; a program's pool keeps its one thread for good).
   const auto started = std::make_shared<QSemaphore>();
   for (int i = 0; i < threads; ++i) pool->start([started] { started->acquire(); });
   started->release(threads);

@@ -49,7 +49,8 @@ bool WindowsAreFramedFirst();
 // Starts the threads of Qt's painting pool, for a window whose first paint
 // has wide fills (a list header's lines): Qt's raster engine splits such a
 // fill across the pool and waits, and would otherwise wait for the threads
-// to start. Called once the application is made.
+// to start: as many as a fill uses, or as the pool's largest count allows.
+// Called once the application is made.
 void StartPaintingThreads();
 
 // On X11, makes the surface of WINDOW, just shown, and fills it with the
