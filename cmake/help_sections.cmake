@@ -22,6 +22,8 @@
 # shown. @TOOLBOX_NAME@, @PROJECT_VERSION@ and @TOOLBOX_LICENCE@ stand for
 # the suite's name, version and licence.
 
+include(${CMAKE_CURRENT_LIST_DIR}/text.cmake)
+
 set(TOOLBOX_HELP_KINDS answers box button shows message example check)
 
 # Reads FILE into TOOLBOX_HELP_<name>_COUNT entries, each as
@@ -149,29 +151,11 @@ const toolbox::detail::HelpRegistration kRegistration(\"@name@\", kEntries);
   set(${out} ${output} PARENT_SCOPE)
 endfunction()
 
-# TEXT escaped for roff: backslashes and hyphens, a leading dot or quote
-# kept from reading as a request, and the few signs beyond ASCII that the
-# forms use named.
-function(toolbox_help_roff_escape out text)
-  string(REPLACE "\\" "\\e" text "${text}")
-  string(REPLACE "-" "\\-" text "${text}")
-  foreach(pair "²|\\(S2" "³|\\(S3" "≡|\\(==" "×|\\(mu" "≤|\\(<=" "≥|\\(>=")
-    string(REPLACE "|" ";" pair "${pair}")
-    list(GET pair 0 sign)
-    list(GET pair 1 name)
-    string(REPLACE "${sign}" "${name}" text "${text}")
-  endforeach()
-  if(text MATCHES "^[.']")
-    set(text "\\&${text}")
-  endif()
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
 # Running text: what it quotes in bold between quotes, every blank of a run
 # of blanks kept (quoted captions keep their spacing), single blanks left to
 # fill the line.
 function(toolbox_help_roff_text out text)
-  toolbox_help_roff_escape(text "${text}")
+  toolbox_roff_escape(text "${text}")
   string(REGEX REPLACE "\"([^\"]*)\"" "\\\\(lq\\\\fB\\1\\\\fR\\\\(rq" text "${text}")
   string(REPLACE "  " "\\ \\ " text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
@@ -180,7 +164,7 @@ endfunction()
 # A quoted name or text: in bold between quotes, every blank kept and
 # unbreakable, so that it reads exactly as the form shows it.
 function(toolbox_help_roff_quoted out text)
-  toolbox_help_roff_escape(text "${text}")
+  toolbox_roff_escape(text "${text}")
   string(REPLACE " " "\\ " text "${text}")
   set(${out} "\\(lq\\fB${text}\\fR\\(rq" PARENT_SCOPE)
 endfunction()
@@ -194,7 +178,7 @@ function(toolbox_help_roff out name title file)
   if(title STREQUAL "")
     set(roff ".SS ${name}\n")
   else()
-    toolbox_help_roff_escape(title "${title}")
+    toolbox_roff_escape(title "${title}")
     set(roff ".SS \"${name} \\(em ${title}\"\n")
   endif()
   foreach(kind answers box button shows message example)
