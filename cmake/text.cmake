@@ -1,6 +1,15 @@
-# Texts as the build writes them into the manual page. Included by
-# help_sections.cmake, which the top CMakeLists.txt includes before the
-# packaging.
+# Texts as the build writes them into the manual page, the desktop entries
+# and the help tables. Included by help_sections.cmake, which the top
+# CMakeLists.txt includes before the packaging.
+
+# TEXT with its first letter in upper case: a summary ("whether N is
+# prime, ...") as a sentence.
+function(toolbox_capitalised out text)
+  string(SUBSTRING "${text}" 0 1 first)
+  string(SUBSTRING "${text}" 1 -1 rest)
+  string(TOUPPER "${first}" first)
+  set(${out} "${first}${rest}" PARENT_SCOPE)
+endfunction()
 
 # TEXT escaped for roff: backslashes and hyphens, a leading dot or quote
 # kept from reading as a request, and the signs beyond ASCII that the

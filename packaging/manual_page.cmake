@@ -4,13 +4,6 @@
 # fills them in at install time, when the prefix is known.
 # Included from install.cmake; writes ${staging_dir}/number-theory-toolbox.1.in.
 
-function(toolbox_capitalised out text)
-  string(SUBSTRING "${text}" 0 1 first)
-  string(SUBSTRING "${text}" 1 -1 rest)
-  string(TOUPPER "${first}" first)
-  set(${out} "${first}${rest}" PARENT_SCOPE)
-endfunction()
-
 set(TOOLBOX_MAN_PROGRAMS "")
 foreach(key ${TOOLBOX_SUBJECT_KEYS})
   toolbox_capitalised(subject "${TOOLBOX_SUBJECT_${key}}")
