@@ -1,11 +1,11 @@
 # toolbox_entry_translations(OUT NAME SUMMARY WORDS KEYWORDS): the lines
 # Name[LANG]=, Comment[LANG]= and Keywords[LANG]= of a desktop entry, for
-# each language the launcher speaks (translations/number-theory-toolbox_LANG.ts,
-# context "catalogue"): NAME is the menu name, SUMMARY what it answers, which
-# the comment gives as a sentence, WORDS the catalogue's search words as they
-# stand, as the launcher holds them ("prime,twin"), KEYWORDS the entry's own (Keywords=), which the
+# each language the launcher speaks (TOOLBOX_LANGUAGES, from
+# translations/number-theory-toolbox_LANG.ts, context "catalogue"): NAME is
+# the menu name, SUMMARY what it answers, which the comment gives as a
+# sentence, WORDS the catalogue's search words as they stand, as the launcher
+# holds them ("prime,twin"), KEYWORDS the entry's own (Keywords=), which the
 # translated words come before. A text without a translation gets no line.
-set(TOOLBOX_ENTRY_LANGUAGES de fr es)
 
 # The translation of TEXT in the .ts text TS, or an empty one.
 function(toolbox_ts_translation out ts text)
@@ -31,7 +31,7 @@ endfunction()
 
 function(toolbox_entry_translations out name summary words keywords)
   set(lines "")
-  foreach(language IN LISTS TOOLBOX_ENTRY_LANGUAGES)
+  foreach(language IN LISTS TOOLBOX_LANGUAGES)
     set(file ${PROJECT_SOURCE_DIR}/translations/number-theory-toolbox_${language}.ts)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
     file(READ ${file} ts)
