@@ -7,6 +7,13 @@
 # holds them ("prime,twin"), KEYWORDS the entry's own (Keywords=), which the
 # translated words come before. A text without a translation gets no line.
 
+# Each language's file, read once for every entry.
+foreach(language IN LISTS TOOLBOX_LANGUAGES)
+  set(ts_file ${PROJECT_SOURCE_DIR}/translations/number-theory-toolbox_${language}.ts)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ts_file})
+  file(READ ${ts_file} TOOLBOX_ENTRY_TS_${language})
+endforeach()
+
 # The translation of TEXT in the .ts text TS, or an empty one.
 function(toolbox_ts_translation out ts text)
   foreach(pair "&;&amp;" "<;&lt;" ">;&gt;" "';&apos;" "\";&quot;")
@@ -32,9 +39,7 @@ endfunction()
 function(toolbox_entry_translations out name summary words keywords)
   set(lines "")
   foreach(language IN LISTS TOOLBOX_LANGUAGES)
-    set(file ${PROJECT_SOURCE_DIR}/translations/number-theory-toolbox_${language}.ts)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-    file(READ ${file} ts)
+    set(ts "${TOOLBOX_ENTRY_TS_${language}}")
     toolbox_ts_translation(shown_name "${ts}" "${name}")
     toolbox_ts_translation(shown_summary "${ts}" "${summary}")
     toolbox_ts_translation(shown_words "${ts}" "${words}")
