@@ -22,12 +22,32 @@
 # shown. @TOOLBOX_NAME@, @PROJECT_VERSION@ and @TOOLBOX_LICENCE@ stand for
 # the suite's name, version and licence.
 
+include(${CMAKE_CURRENT_LIST_DIR}/text.cmake)
+
 set(TOOLBOX_HELP_KINDS answers box button shows message example check)
 
 # Reads FILE into TOOLBOX_HELP_<name>_COUNT entries, each as
 # TOOLBOX_HELP_<name>_<i>_{KIND,LABEL,TEXT}, in the caller's scope. A line
 # that fits no entry stops the configuration, naming the file and the line.
+# The file is parsed once a configure, for its table and the manual page
+# alike: its entries are kept in global properties of the same names.
 function(toolbox_read_help name file)
+  get_property(parsed GLOBAL PROPERTY TOOLBOX_HELP_${name}_COUNT SET)
+  if(NOT parsed)
+    toolbox_parse_help(${name} ${file})
+  endif()
+  get_property(count GLOBAL PROPERTY TOOLBOX_HELP_${name}_COUNT)
+  foreach(i RANGE 1 ${count})
+    foreach(part KIND LABEL TEXT)
+      get_property(value GLOBAL PROPERTY TOOLBOX_HELP_${name}_${i}_${part})
+      set(TOOLBOX_HELP_${name}_${i}_${part} "${value}" PARENT_SCOPE)
+    endforeach()
+  endforeach()
+  set(TOOLBOX_HELP_${name}_COUNT ${count} PARENT_SCOPE)
+endfunction()
+
+# Parses FILE into the global properties that toolbox_read_help reads.
+function(toolbox_parse_help name file)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   file(READ ${file} content)
   string(CONFIGURE "${content}" content @ONLY)
@@ -103,11 +123,11 @@ function(toolbox_read_help name file)
     if(text_${i} STREQUAL "")
       message(FATAL_ERROR "${file}: the ${kind_${i}} entry \"${label_${i}}\" says nothing")
     endif()
-    set(TOOLBOX_HELP_${name}_${i}_KIND ${kind_${i}} PARENT_SCOPE)
-    set(TOOLBOX_HELP_${name}_${i}_LABEL "${label_${i}}" PARENT_SCOPE)
-    set(TOOLBOX_HELP_${name}_${i}_TEXT "${text_${i}}" PARENT_SCOPE)
+    set_property(GLOBAL PROPERTY TOOLBOX_HELP_${name}_${i}_KIND ${kind_${i}})
+    set_property(GLOBAL PROPERTY TOOLBOX_HELP_${name}_${i}_LABEL "${label_${i}}")
+    set_property(GLOBAL PROPERTY TOOLBOX_HELP_${name}_${i}_TEXT "${text_${i}}")
   endforeach()
-  set(TOOLBOX_HELP_${name}_COUNT ${count} PARENT_SCOPE)
+  set_property(GLOBAL PROPERTY TOOLBOX_HELP_${name}_COUNT ${count})
 endfunction()
 
 # Writes <build>/generated/help/NAME_help.cpp, the table of FILE's entries
@@ -116,10 +136,7 @@ function(toolbox_help_source out name file)
   toolbox_read_help(${name} ${file})
   set(rows "")
   foreach(i RANGE 1 ${TOOLBOX_HELP_${name}_COUNT})
-    set(kind ${TOOLBOX_HELP_${name}_${i}_KIND})
-    string(SUBSTRING ${kind} 0 1 first)
-    string(SUBSTRING ${kind} 1 -1 rest)
-    string(TOUPPER ${first} first)
+    toolbox_capitalised(kind ${TOOLBOX_HELP_${name}_${i}_KIND})
     foreach(part LABEL TEXT)
       set(value "${TOOLBOX_HELP_${name}_${i}_${part}}")
       if(value MATCHES "\\)help\"")
@@ -127,7 +144,7 @@ function(toolbox_help_source out name file)
       endif()
       set(${part} "R\"help(${value})help\"")
     endforeach()
-    string(APPEND rows "    {Kind::k${first}${rest}, ${LABEL},\n     ${TEXT}},\n")
+    string(APPEND rows "    {Kind::k${kind}, ${LABEL},\n     ${TEXT}},\n")
   endforeach()
   file(RELATIVE_PATH source ${CMAKE_SOURCE_DIR} ${file})
   set(output ${CMAKE_BINARY_DIR}/generated/help/${name}_help.cpp)
@@ -149,29 +166,11 @@ const toolbox::detail::HelpRegistration kRegistration(\"@name@\", kEntries);
   set(${out} ${output} PARENT_SCOPE)
 endfunction()
 
-# TEXT escaped for roff: backslashes and hyphens, a leading dot or quote
-# kept from reading as a request, and the few signs beyond ASCII that the
-# forms use named.
-function(toolbox_help_roff_escape out text)
-  string(REPLACE "\\" "\\e" text "${text}")
-  string(REPLACE "-" "\\-" text "${text}")
-  foreach(pair "²|\\(S2" "³|\\(S3" "≡|\\(==" "×|\\(mu" "≤|\\(<=" "≥|\\(>=")
-    string(REPLACE "|" ";" pair "${pair}")
-    list(GET pair 0 sign)
-    list(GET pair 1 name)
-    string(REPLACE "${sign}" "${name}" text "${text}")
-  endforeach()
-  if(text MATCHES "^[.']")
-    set(text "\\&${text}")
-  endif()
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
 # Running text: what it quotes in bold between quotes, every blank of a run
 # of blanks kept (quoted captions keep their spacing), single blanks left to
 # fill the line.
 function(toolbox_help_roff_text out text)
-  toolbox_help_roff_escape(text "${text}")
+  toolbox_roff_escape(text "${text}")
   string(REGEX REPLACE "\"([^\"]*)\"" "\\\\(lq\\\\fB\\1\\\\fR\\\\(rq" text "${text}")
   string(REPLACE "  " "\\ \\ " text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
@@ -180,28 +179,22 @@ endfunction()
 # A quoted name or text: in bold between quotes, every blank kept and
 # unbreakable, so that it reads exactly as the form shows it.
 function(toolbox_help_roff_quoted out text)
-  toolbox_help_roff_escape(text "${text}")
+  toolbox_roff_escape(text "${text}")
   string(REPLACE " " "\\ " text "${text}")
   set(${out} "\\(lq\\fB${text}\\fR\\(rq" PARENT_SCOPE)
 endfunction()
 
 # The manual page's section of program NAME, from FILE: a subsection headed
-# by the program's name and TITLE (if not empty), then what it answers, its
-# boxes, its buttons, what its answer can read, its messages and its example.
-function(toolbox_help_roff out name title file)
+# by the program's name, then what it answers, its boxes, its buttons, what
+# its answer can read, its messages and its example.
+function(toolbox_help_roff out name file)
   toolbox_read_help(${name} ${file})
-  string(STRIP "${title}" title)
-  if(title STREQUAL "")
-    set(roff ".SS ${name}\n")
-  else()
-    toolbox_help_roff_escape(title "${title}")
-    set(roff ".SS \"${name} \\(em ${title}\"\n")
-  endif()
+  set(roff ".SS ${name}\n")
+  set(heading_box "Its boxes:")
+  set(heading_button "Its buttons:")
+  set(heading_shows "What the answer can read:")
+  set(heading_message "Its messages:")
   foreach(kind answers box button shows message example)
-    set(heading_box "Its boxes:")
-    set(heading_button "Its buttons:")
-    set(heading_shows "What the answer can read:")
-    set(heading_message "Its messages:")
     set(first TRUE)
     foreach(i RANGE 1 ${TOOLBOX_HELP_${name}_COUNT})
       if(NOT TOOLBOX_HELP_${name}_${i}_KIND STREQUAL kind)
@@ -234,7 +227,7 @@ function(toolbox_help_sections out)
   foreach(name ${TOOLBOX_PROGRAMS})
     set(file ${CMAKE_SOURCE_DIR}/tools/${name}/help.txt)
     if(EXISTS ${file})
-      toolbox_help_roff(section ${name} "" ${file})
+      toolbox_help_roff(section ${name} ${file})
       string(APPEND sections "${section}")
     endif()
   endforeach()

@@ -34,6 +34,16 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
   }
 }
 
+// The left button pressed and released at AT in WIDGET.
+void LeftClick(QWidget* widget, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
 }  // namespace
 
 HeadlessApplication::HeadlessApplication(int& argc, char** argv) {
@@ -116,12 +126,7 @@ void FormHost::ClickRow(const std::string& control, int row) {
   // A mouse click moves the focus to the list first, as on screen.
   view->setFocus(Qt::MouseFocusReason);
   const QPoint at(shown.left() + std::min(4, shown.width() - 1), shown.bottom());
-  QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, area->mapToGlobal(at), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(area, &press);
-  QCoreApplication::sendEvent(area, &release);
+  LeftClick(area, at);
   QCoreApplication::processEvents();
 }
 
@@ -149,13 +154,7 @@ void FormHost::ClickLine(const std::string& control, int line) {
     throw HostError("line " + std::to_string(line) + " of " + control + " is covered");
   }
   if (!surface->isEnabled()) return;
-  const QPoint at(x, y);
-  QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(surface, &press);
-  QCoreApplication::sendEvent(surface, &release);
+  LeftClick(surface, QPoint(x, y));
   QCoreApplication::processEvents();
 }
 

@@ -1,6 +1,7 @@
 #include "launcher/program_filter.h"
 
 #include <algorithm>
+#include <array>
 
 namespace toolbox::launcher {
 
@@ -26,14 +27,11 @@ bool EntrySays(const ProgramInfo& program, std::string_view wanted,
   std::string name;
   for (const char* c = program.name; *c != '\0'; ++c) name += Lower(*c);
   if (name.find(wanted) != std::string::npos) return true;
-  return AnyWordStartsWith(WordsOf(program.menu_name), wanted) ||
-         AnyWordStartsWith(WordsOf(program.summary), wanted) ||
-         AnyWordStartsWith(WordsOf(program.subject), wanted) ||
-         AnyWordStartsWith(WordsOf(program.keywords), wanted) ||
-         (shown && (AnyWordStartsWith(WordsOf(shown(program.menu_name)), wanted) ||
-                    AnyWordStartsWith(WordsOf(shown(program.summary)), wanted) ||
-                    AnyWordStartsWith(WordsOf(shown(program.subject)), wanted) ||
-                    AnyWordStartsWith(WordsOf(shown(program.keywords)), wanted)));
+  const std::array fields = {program.menu_name, program.summary, program.subject, program.keywords};
+  return std::any_of(fields.begin(), fields.end(), [&](const char* field) {
+    return AnyWordStartsWith(WordsOf(field), wanted) ||
+           (shown && AnyWordStartsWith(WordsOf(shown(field)), wanted));
+  });
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 # toolbox_entry_translations(OUT NAME SUMMARY WORDS KEYWORDS): the lines
 # Name[LANG]=, Comment[LANG]= and Keywords[LANG]= of a desktop entry, for
-# each language the launcher speaks (translations/number-theory-toolbox_LANG.ts,
-# context "catalogue"): NAME is the menu name, SUMMARY what it answers, which
-# the comment gives as a sentence, WORDS the catalogue's search words as they
-# stand, as the launcher holds them ("prime,twin"), KEYWORDS the entry's own (Keywords=), which the
+# each language the launcher speaks (TOOLBOX_LANGUAGES, from
+# translations/number-theory-toolbox_LANG.ts, context "catalogue"): NAME is
+# the menu name, SUMMARY what it answers, which the comment gives as a
+# sentence, WORDS the catalogue's search words as they stand, as the launcher
+# holds them ("prime,twin"), KEYWORDS the entry's own (Keywords=), which the
 # translated words come before. A text without a translation gets no line.
-set(TOOLBOX_ENTRY_LANGUAGES de fr es)
+
+# Each language's file, read once for every entry.
+foreach(language IN LISTS TOOLBOX_LANGUAGES)
+  set(ts_file ${PROJECT_SOURCE_DIR}/translations/number-theory-toolbox_${language}.ts)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ts_file})
+  file(READ ${ts_file} TOOLBOX_ENTRY_TS_${language})
+endforeach()
 
 # The translation of TEXT in the .ts text TS, or an empty one.
 function(toolbox_ts_translation out ts text)
@@ -31,10 +38,8 @@ endfunction()
 
 function(toolbox_entry_translations out name summary words keywords)
   set(lines "")
-  foreach(language IN LISTS TOOLBOX_ENTRY_LANGUAGES)
-    set(file ${PROJECT_SOURCE_DIR}/translations/number-theory-toolbox_${language}.ts)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-    file(READ ${file} ts)
+  foreach(language IN LISTS TOOLBOX_LANGUAGES)
+    set(ts "${TOOLBOX_ENTRY_TS_${language}}")
     toolbox_ts_translation(shown_name "${ts}" "${name}")
     toolbox_ts_translation(shown_summary "${ts}" "${summary}")
     toolbox_ts_translation(shown_words "${ts}" "${words}")
@@ -42,10 +47,8 @@ function(toolbox_entry_translations out name summary words keywords)
       string(APPEND lines "Name[${language}]=${shown_name}\n")
     endif()
     if(NOT shown_summary STREQUAL "")
-      string(SUBSTRING "${shown_summary}" 0 1 first)
-      string(SUBSTRING "${shown_summary}" 1 -1 rest)
-      string(TOUPPER "${first}" first)
-      string(APPEND lines "Comment[${language}]=${first}${rest}\n")
+      toolbox_capitalised(shown_comment "${shown_summary}")
+      string(APPEND lines "Comment[${language}]=${shown_comment}\n")
     endif()
     if(NOT shown_words STREQUAL "")
       string(REGEX REPLACE "[ \t]*,[ \t]*" ";" shown_words "${shown_words}")

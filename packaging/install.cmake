@@ -36,9 +36,7 @@ set(entry_calls "")
 foreach(name ${built_tools})
   set(summary "${TOOLBOX_PROGRAM_${name}_SUMMARY}")
   # The comment is the summary as a sentence: "Whether N is prime, ...".
-  string(SUBSTRING "${summary}" 0 1 first)
-  string(SUBSTRING "${summary}" 1 -1 rest)
-  string(TOUPPER "${first}" first)
+  toolbox_capitalised(comment "${summary}")
   set(icon ${TOOLBOX_PROGRAM_${name}_ICON})
   install(TARGETS program_${name} RUNTIME DESTINATION ${TOOLBOX_PROGRAM_DIR})
   set(keywords ${name} ${TOOLBOX_PROGRAM_${name}_KEYWORDS} "number theory")
@@ -49,7 +47,7 @@ foreach(name ${built_tools})
                              "${words}" "${keywords}")
   set(arguments "")
   foreach(value "${packaging_dir}/tool.desktop.in" "${TOOLBOX_ID}.${name}"
-                "${TOOLBOX_PROGRAM_${name}_MENU_NAME}" "${first}${rest}" "${icon}"
+                "${TOOLBOX_PROGRAM_${name}_MENU_NAME}" "${comment}" "${icon}"
                 "${keywords}" "${TOOLBOX_PROGRAM_DIR}/${name}" "${translated}")
     toolbox_quoted(quoted "${value}")
     string(APPEND arguments " ${quoted}")

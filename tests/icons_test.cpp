@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QString>
 #include <QStringList>
 #include <QSvgRenderer>
@@ -17,7 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "drawn_icon.h"
+
 namespace {
+
+// The icon drawn as render_icon draws the installed PNGs.
+using toolbox::test_icons::Drawn;
 
 // The subjects' keys, as catalogue/programs.txt gives them.
 std::vector<std::string> Subjects() {
@@ -38,18 +42,6 @@ QStringList complaints;
 
 void Collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtDebugMsg && type != QtInfoMsg) complaints << message;
-}
-
-// The icon drawn as render_icon draws the installed PNGs.
-QImage Drawn(const QString& file, int size) {
-  QSvgRenderer svg(file);
-  QImage image(size, size, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  svg.render(&painter, QRectF(0, 0, size, size));
-  painter.end();
-  return image;
 }
 
 // Every icon draws its light shape (gold, white) on the suite's dark blue

@@ -48,7 +48,6 @@ class LineView : public QLineEdit {
     bool operator==(const Look&) const = default;
   };
 
-  bool DrawsOwnCaret() const { return ownCaret_; }
   void Changed();  // the look may have changed: the picture is out of date
   void FollowLength();
   Look CurrentLook() const;

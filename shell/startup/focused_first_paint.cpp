@@ -1,7 +1,5 @@
 #include "startup/focused_first_paint.h"
 
-#include <xcb/xcb.h>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QExposeEvent>
@@ -10,8 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <cstdlib>
-#include <memory>
+
+#include "startup/xcb_replies.h"
 
 namespace toolbox {
 
@@ -22,24 +20,14 @@ namespace {
 // has not got it by then is painted without it.
 constexpr int kFocusWaitMs = 10;
 
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
 // Whether a window manager runs on the display: it names itself on the root
 // window (_NET_SUPPORTING_WM_CHECK). Without one, nothing gives the focus.
 bool AWindowManagerRuns(xcb_connection_t* connection) {
-  constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
-  const Owned<xcb_intern_atom_reply_t> atom(
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName),
-                            nullptr),
-      &std::free);
-  if (!atom || atom->atom == XCB_ATOM_NONE) return false;
+  const xcb_atom_t atom = WindowManagerAtomsOf(connection).supportingWmCheck;
+  if (atom == XCB_ATOM_NONE) return false;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  const Owned<xcb_get_property_reply_t> check(
-      xcb_get_property_reply(
-          connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1),
-          nullptr),
-      &std::free);
+  const auto check = Owned(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, root, atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
   return check && xcb_get_property_value_length(check.get()) == 4;
 }
 

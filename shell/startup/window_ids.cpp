@@ -1,13 +1,11 @@
 #include "startup/window_ids.h"
 
-#include <xcb/xcb.h>
-
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <random>
+
+#include "startup/xcb_replies.h"
 
 namespace toolbox {
 
@@ -16,29 +14,20 @@ namespace {
 // Ids taken at random past the first free one: up to this many.
 constexpr std::uint32_t kRandomStep = 1024;
 
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
 // The highest id of this connection's range that the window manager lists
 // among the windows it manages (_NET_CLIENT_LIST on any root), or 0.
 std::uint32_t HighestListedOfOurs(xcb_connection_t* connection) {
   const xcb_setup_t* setup = xcb_get_setup(connection);
   const std::uint32_t base = setup->resource_id_base;
   const std::uint32_t mask = setup->resource_id_mask;
-  constexpr char kName[] = "_NET_CLIENT_LIST";
-  const Owned<xcb_intern_atom_reply_t> atom(
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName),
-                            nullptr),
-      &std::free);
-  if (!atom || atom->atom == XCB_ATOM_NONE) return 0;  // no window manager set it
+  const xcb_atom_t atom = WindowManagerAtomsOf(connection).clientList;
+  if (atom == XCB_ATOM_NONE) return 0;  // no window manager set it
   std::uint32_t highest = 0;
   for (auto root = xcb_setup_roots_iterator(setup); root.rem > 0; xcb_screen_next(&root)) {
-    const Owned<xcb_get_property_reply_t> list(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, root.data->root, atom->atom,
-                                                XCB_ATOM_WINDOW, 0, UINT32_MAX / 4),
-                               nullptr),
-        &std::free);
+    const auto list = Owned(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root.data->root, atom, XCB_ATOM_WINDOW, 0, UINT32_MAX / 4),
+        nullptr));
     if (!list || list->format != 32) continue;
     const auto* windows = static_cast<const std::uint32_t*>(xcb_get_property_value(list.get()));
     const int count = xcb_get_property_value_length(list.get()) / 4;
