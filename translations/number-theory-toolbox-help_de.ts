@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Tab moves to the next box or button, Shift+Tab to the one before.</source>
-        <translation>Tab springt zum nächsten Feld oder zur nächsten Schaltfläche, Umschalt+Tab zurück zum vorigen.</translation>
+        <translation>Tab springt zum nächsten Feld oder zur nächsten Schaltfläche, Umschalt+Tab zum vorherigen Element.</translation>
     </message>
     <message>
         <source>Return or Space clicks the button that has the focus. No button is clicked by Return or Escape in a box.</source>
-        <translation>Die Eingabetaste oder die Leertaste klickt die Schaltfläche, die den Fokus hat. In einem Feld lösen die Eingabetaste und Esc keine Schaltfläche aus.</translation>
+        <translation>Die Eingabetaste oder die Leertaste betätigt die Schaltfläche, die den Fokus hat. In einem Feld lösen die Eingabetaste und Esc keine Schaltfläche aus.</translation>
     </message>
     <message>
         <source>F1 opens this help; Escape or Ctrl+W closes it.</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Ctrl+W or Ctrl+Q closes the program, as its EXIT button does.</source>
-        <translation>Strg+W oder Strg+Q schließt das Programm, so wie seine Schaltfläche EXIT.</translation>
+        <translation>Strg+W oder Strg+Q schließt das Programm, genau wie seine Schaltfläche EXIT.</translation>
     </message>
 </context>
 <context>
@@ -208,7 +208,7 @@
     <message>
         <source>Every prime p from A to B for which 2p + 1 is prime too, each on a line with its partner 2p + 1. The range B - A is at most 10000.</source>
         <extracomment>answers</extracomment>
-        <translation>Jede Primzahl p von A bis B, für die auch 2p + 1 eine Primzahl ist, jede in einer Zeile mit ihrem Partner 2p + 1. Der Bereich B - A umfasst höchstens 10000.</translation>
+        <translation>Jede Primzahl p von A bis B, für die auch 2p + 1 eine Primzahl ist, jede in einer Zeile mit ihrem Partner 2p + 1. Die Differenz B - A ist höchstens 10000.</translation>
     </message>
     <message>
         <source>where the range begins, a whole number from 1 to 99999999. A box that is empty or does not begin with a number reads as 0.</source>
@@ -256,7 +256,7 @@
     <message>
         <source>The widest gap between two consecutive primes from A to B: the two primes and how many numbers that are not prime lie between them, in one sentence. The first gap is measured from A itself, or from 2 when A is 1 or 2.</source>
         <extracomment>answers</extracomment>
-        <translation>Die größte Lücke zwischen zwei aufeinanderfolgenden Primzahlen von A bis B: die beiden Primzahlen und wie viele Zahlen, die keine Primzahlen sind, zwischen ihnen liegen, in einem Satz. Die erste Lücke wird ab A selbst gemessen, oder ab 2, wenn A gleich 1 oder 2 ist.</translation>
+        <translation>Die größte Lücke zwischen zwei aufeinanderfolgenden Primzahlen von A bis B, in einem Satz: die beiden Primzahlen und wie viele Zahlen, die keine Primzahlen sind, zwischen ihnen liegen. Die erste Lücke wird ab A selbst gemessen, oder ab 2, wenn A gleich 1 oder 2 ist.</translation>
     </message>
     <message>
         <source>where the range begins, a whole number from 1 to 10000000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -324,7 +324,7 @@
     <message>
         <source>Every prime from a lower limit to an upper limit, one to a line, and how many there are. The range is at most 10000 wide; a range that starts at 0 or 1 starts at 2.</source>
         <extracomment>answers</extracomment>
-        <translation>Alle Primzahlen von einer unteren bis zu einer oberen Grenze, eine pro Zeile, und ihre Anzahl. Der Bereich ist höchstens 10000 breit; ein Bereich, der bei 0 oder 1 anfängt, beginnt bei 2.</translation>
+        <translation>Alle Primzahlen von einer unteren bis zu einer oberen Grenze, eine pro Zeile, und ihre Anzahl. Der Bereich ist höchstens 10000 breit; beginnt der Bereich bei 0 oder 1, so wird erst ab 2 gesucht.</translation>
     </message>
     <message>
         <source>a whole number from 0 to 1000000000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -372,7 +372,7 @@
     <message>
         <source>The values of x^2 - x + 41 for every whole number x from A to B, one to a line, each with its verdict: prime, or its smallest divisor; and how many of them are prime. The values are prime for every x from 1 to 40.</source>
         <extracomment>answers</extracomment>
-        <translation>Die Werte von x^2 - x + 41 für jede ganze Zahl x von A bis B, einer pro Zeile, jeder mit seinem Befund: Primzahl oder sein kleinster Teiler; dazu, wie viele davon Primzahlen sind. Für jedes x von 1 bis 40 sind die Werte Primzahlen.</translation>
+        <translation>Die Werte von x^2 - x + 41 für jede ganze Zahl x von A bis B, einer pro Zeile, jeder mit der Angabe, ob er eine Primzahl ist, oder sonst mit seinem kleinsten Teiler; dazu die Anzahl der Primzahlen unter ihnen. Für jedes x von 1 bis 40 sind die Werte Primzahlen.</translation>
     </message>
     <message>
         <source>the first x, a whole number from 1 to 50000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -521,7 +521,7 @@
     <message>
         <source>The order of A modulo a prime P: the smallest power R of at least 1 for which A^R leaves the remainder 1 when divided by P; and whether A is a primitive root of P, that is whether its order is P - 1. The order always divides P - 1.</source>
         <extracomment>answers</extracomment>
-        <translation>Die Ordnung von A modulo einer Primzahl P: der kleinste Exponent R von mindestens 1, für den A^R bei Division durch P den Rest 1 lässt; und ob A eine Primitivwurzel von P ist, d. h. ob seine Ordnung P - 1 ist. Die Ordnung ist stets ein Teiler von P - 1.</translation>
+        <translation>Die Ordnung von A modulo einer Primzahl P: der kleinste positive Exponent R, für den A^R bei Division durch P den Rest 1 lässt; und ob A eine Primitivwurzel von P ist, d. h. ob seine Ordnung P - 1 ist. Die Ordnung ist stets ein Teiler von P - 1.</translation>
     </message>
     <message>
         <source>a whole number from 2 to P - 1.</source>
@@ -546,7 +546,7 @@
     <message>
         <source>the order of A is less than P - 1; the box reads A IS NOT A PRIMITIVE ROOT, on two lines.</source>
         <extracomment>shows "A IS NOT A"</extracomment>
-        <translation>Die Ordnung von A ist kleiner als P - 1; das Feld zeigt A IS NOT A PRIMITIVE ROOT, auf zwei Zeilen.</translation>
+        <translation>Die Ordnung von A ist kleiner als P - 1; das Feld zeigt A IS NOT A PRIMITIVE ROOT in zwei Zeilen.</translation>
     </message>
     <message>
         <source>P is larger than 1000000. A and P are emptied; the answers keep what they showed.</source>
@@ -571,7 +571,7 @@
     <message>
         <source>Type 2 as A and 7 as P, and click R   U   N. ORDER OF A MODULO P reads "3", since 2^3 = 8 = 7 + 1, and the box below it reads "A IS NOT A", "PRIMITIVE ROOT". With A = 3 the order is 6 and the box reads PRIMITIVE ROOT !.</source>
         <extracomment>example</extracomment>
-        <translation>Tippen Sie 2 als A und 7 als P ein und klicken Sie auf R   U   N. ORDER OF A MODULO P zeigt "3", denn 2^3 = 8 = 7 + 1, und das Feld rechts daneben zeigt "A IS NOT A", "PRIMITIVE ROOT". Mit A = 3 ist die Ordnung 6, und das Feld zeigt PRIMITIVE ROOT !.</translation>
+        <translation>Tippen Sie 2 als A und 7 als P ein und klicken Sie auf R   U   N. ORDER OF A MODULO P zeigt "3", denn 2^3 = 8 = 7 + 1, und das Feld rechts daneben zeigt in zwei Zeilen "A IS NOT A" und "PRIMITIVE ROOT". Mit A = 3 ist die Ordnung 6, und das Feld zeigt PRIMITIVE ROOT !.</translation>
     </message>
 </context>
 <context>
@@ -579,7 +579,7 @@
     <message>
         <source>The quadratic residues of a prime P, the remainders that squares leave when divided by P, in increasing order; its quadratic non-residues, the other numbers from 1 to P - 1; and its least quadratic non-residue. Each RUN adds its residues and non-residues to what the lists hold: CLEAR empties them.</source>
         <extracomment>answers</extracomment>
-        <translation>Die quadratischen Reste einer Primzahl P, also die Reste, die Quadratzahlen bei Division durch P lassen, in aufsteigender Reihenfolge; ihre quadratischen Nichtreste, die übrigen Zahlen von 1 bis P - 1; und ihr kleinster quadratischer Nichtrest. Jeder Klick auf RUN hängt seine Reste und Nichtreste an das an, was die Listen schon enthalten; CLEAR leert sie.</translation>
+        <translation>Die quadratischen Reste einer Primzahl P, also die Reste, die Quadratzahlen bei Division durch P lassen, in aufsteigender Reihenfolge; ihre quadratischen Nichtreste, die übrigen Zahlen von 1 bis P - 1; und ihr kleinster quadratischer Nichtrest. Jeder Klick auf RUN hängt die Reste und Nichtreste an das an, was die Listen schon enthalten; CLEAR leert sie.</translation>
     </message>
     <message>
         <source>P, a prime from 2 to 10000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -650,7 +650,7 @@
     <message>
         <source>The solutions of the quadratic congruence X^2 = A (mod P) for a prime P: whether A is a quadratic residue of P, the remainder of some square, and if it is, the two solutions X1 and X2 = P - X1 below P.</source>
         <extracomment>answers</extracomment>
-        <translation>Die Lösungen der quadratischen Kongruenz X^2 = A (mod P) für eine Primzahl P: ob A ein quadratischer Rest von P ist, also der Rest einer Quadratzahl, und wenn ja, die beiden Lösungen X1 und X2 = P - X1 unterhalb von P.</translation>
+        <translation>Die Lösungen der quadratischen Kongruenz X^2 = A (mod P) für eine Primzahl P: ob A ein quadratischer Rest von P ist, also der Rest einer Quadratzahl, und wenn ja, die beiden Lösungen X1 und X2 = P - X1, beide kleiner als P.</translation>
     </message>
     <message>
         <source>a whole number from 1 to P - 1. A box that is empty or does not begin with a number reads as 0.</source>
@@ -799,12 +799,12 @@
     <message>
         <source>the second term is N again: N and the first term are an amicable pair.</source>
         <extracomment>shows "AMICABLE NUMBERS !"</extracomment>
-        <translation>Zwei Schritte nach N kommt wieder N: N und das Glied nach N sind ein Paar befreundeter Zahlen.</translation>
+        <translation>Das übernächste Glied ist wieder N: N und das Glied nach N bilden ein Paar befreundeter Zahlen.</translation>
     </message>
     <message>
         <source>the sequence comes back to N after more than two terms.</source>
         <extracomment>shows "SOCIABLE NUMBERS !"</extracomment>
-        <translation>Die Folge kehrt erst nach mehr als zwei Schritten zu N zurück.</translation>
+        <translation>Die Folge kehrt erst nach mehr als zwei Schritten zu N zurück (gesellige Zahlen).</translation>
     </message>
     <message>
         <source>a term grew above 630000, and the sequence stops there.</source>
@@ -1032,7 +1032,7 @@
     <message>
         <source>The 3n+1 sequence of a starting number N: an even term is halved, an odd term becomes three times itself plus one, until the term 1. Every term is listed, numbered from 1, and exact however high it climbs.</source>
         <extracomment>answers</extracomment>
-        <translation>Die 3n+1-Folge einer Startzahl N: Ein gerades Glied wird halbiert, aus einem ungeraden wird sein Dreifaches plus eins, bis das Glied 1 erreicht ist. Jedes Glied wird aufgelistet, von 1 an nummeriert, und ist exakt, wie hoch es auch steigt.</translation>
+        <translation>Die 3n+1-Folge einer Startzahl N: Ein gerades Glied wird halbiert, aus einem ungeraden wird sein Dreifaches plus eins, bis zum Glied 1. Jedes Glied wird aufgelistet, von 1 an nummeriert, und ist exakt, wie hoch es auch steigt.</translation>
     </message>
     <message>
         <source>a whole number from 1 to 1000000000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -1065,7 +1065,7 @@
     <message>
         <source>a whole number from 1 to 50; a number with a fraction is first rounded to the nearest whole number, a half to the even one (2.5 gives row 2). A box that is empty or does not begin with a number reads as 0.</source>
         <extracomment>box "N ="</extracomment>
-        <translation>eine ganze Zahl von 1 bis 50; eine Zahl mit Nachkommastellen wird zuerst auf die nächste ganze Zahl gerundet, eine Zahl genau in der Mitte auf die gerade (2.5 ergibt Zeile 2). Ein leeres Feld oder eines, das nicht mit einer Zahl beginnt, gilt als 0.</translation>
+        <translation>eine ganze Zahl von 1 bis 50; eine Zahl mit Nachkommastellen wird zuerst auf die nächste ganze Zahl gerundet, eine Zahl, die genau in der Mitte liegt, auf die gerade (2.5 ergibt Zeile 2). Ein leeres Feld oder eines, das nicht mit einer Zahl beginnt, gilt als 0.</translation>
     </message>
     <message>
         <source>the menu item shows the toolbox's name, version and licence.</source>
@@ -1136,7 +1136,7 @@
     <message>
         <source>Click R   U   N. The form prints "1 / 1" with the value "1", then "3 / 2" with "1.5", "7 / 5" with "1.4" and "17 / 12" with "1.41666666666667", and the thirtieth fraction, "152139002499 / 107578520350", with "1.4142135623731".</source>
         <extracomment>example</extracomment>
-        <translation>Klicken Sie auf R   U   N. Das Fenster zeigt "1 / 1" mit dem Wert "1", dann "3 / 2" mit "1.5", "7 / 5" mit "1.4" und "17 / 12" mit "1.41666666666667" und als dreißigsten Bruch "152139002499 / 107578520350" mit "1.4142135623731".</translation>
+        <translation>Klicken Sie auf R   U   N. Das Fenster zeigt "1 / 1" mit dem Wert "1", dann "3 / 2" mit "1.5", "7 / 5" mit "1.4", "17 / 12" mit "1.41666666666667" und schließlich als dreißigsten Bruch "152139002499 / 107578520350" mit "1.4142135623731".</translation>
     </message>
 </context>
 <context>
@@ -1149,7 +1149,7 @@
     <message>
         <source>N, a whole number from 1 to 10000. The digits are worked out four at a time, so the last line may end a few digits short of N or beyond it. A box that is empty or does not begin with a number reads as 0.</source>
         <extracomment>box "NUMBER OF DIGITS YOU WANT TO CALCULATE (MAX. 10000) ="</extracomment>
-        <translation>N, eine ganze Zahl von 1 bis 10000. Die Ziffern werden jeweils zu viert berechnet, daher kann die letzte Zeile ein paar Ziffern vor N oder erst nach N enden. Ein leeres Feld oder eines, das nicht mit einer Zahl beginnt, gilt als 0.</translation>
+        <translation>N, eine ganze Zahl von 1 bis 10000. Die Ziffern werden jeweils zu viert berechnet, daher kann die letzte Zeile ein paar Ziffern vor oder nach der N-ten Ziffer enden. Ein leeres Feld oder eines, das nicht mit einer Zahl beginnt, gilt als 0.</translation>
     </message>
     <message>
         <source>N is not a whole number, or it is less than 1. N is emptied, and the digits are erased.</source>
@@ -1164,7 +1164,7 @@
     <message>
         <source>Type 100 as N and click R  U  N. The picture prints "pi ~ 3. ...", then "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" and a second line that ends with "342 117 068 0", the hundredth digit rounded up from 9, and then "Computation time:".</source>
         <extracomment>example</extracomment>
-        <translation>Tippen Sie 100 als N ein und klicken Sie auf R  U  N. Das Bildfeld zeigt "pi ~ 3. ...", dann "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" und eine zweite Zeile, die mit "342 117 068 0" endet, wobei die hundertste Ziffer von 9 aufgerundet ist, und danach "Computation time:".</translation>
+        <translation>Tippen Sie 100 als N ein und klicken Sie auf R  U  N. Das Bildfeld zeigt "pi ~ 3. ...", dann "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" und eine zweite Zeile, die mit "342 117 068 0" endet (die hundertste Ziffer, eine 9, ist aufgerundet), und danach "Computation time:".</translation>
     </message>
 </context>
 </TS>
