@@ -256,7 +256,7 @@
     <message>
         <source>The widest gap between two consecutive primes from A to B: the two primes and how many numbers that are not prime lie between them, in one sentence. The first gap is measured from A itself, or from 2 when A is 1 or 2.</source>
         <extracomment>answers</extracomment>
-        <translation>El mayor salto entre dos primos consecutivos de A a B: los dos primos y cuántos números no primos hay entre ellos, en una sola frase. El primer salto se mide desde el propio A, o desde 2 cuando A es 1 o 2.</translation>
+        <translation>El mayor hueco entre dos primos consecutivos de A a B: los dos primos y cuántos números no primos hay entre ellos, en una sola frase. El primer hueco se mide desde el propio A, o desde 2 cuando A es 1 o 2.</translation>
     </message>
     <message>
         <source>where the range begins, a whole number from 1 to 10000000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -271,12 +271,12 @@
     <message>
         <source>the sentence of the widest gap, as BETWEEN 89 AND 97 THERE IS AN INTERVAL OF 7 NON-PRIMES.</source>
         <extracomment>shows "BETWEEN"</extracomment>
-        <translation>la frase del mayor salto, por ejemplo BETWEEN 89 AND 97 THERE IS AN INTERVAL OF 7 NON-PRIMES.</translation>
+        <translation>la frase del mayor hueco, por ejemplo BETWEEN 89 AND 97 THERE IS AN INTERVAL OF 7 NON-PRIMES.</translation>
     </message>
     <message>
         <source>the range holds one prime only, at its start, so there is no gap to measure.</source>
         <extracomment>shows "THERE IS ONLY ONE PRIME NUMBER:"</extracomment>
-        <translation>el intervalo contiene un solo primo, en su comienzo, así que no hay ningún salto que medir.</translation>
+        <translation>el intervalo contiene un solo primo, en su comienzo, así que no hay ningún hueco que medir.</translation>
     </message>
     <message>
         <source>the range holds no prime at all.</source>
