@@ -150,9 +150,9 @@
 <context>
     <name>decompose</name>
     <message>
-        <source>The prime factors of a whole number N, in rising order and each as often as it divides N, printed on the form below the box as a product such as 2 * 2 * 3. A prime N is its own one factor, and N = 1 prints 1.</source>
+        <source>The prime factors of a whole number N, in rising order and each as often as it divides N, printed on the form below the box as a product such as 2 * 2 * 3. A prime N prints as itself alone, and N = 1 prints 1.</source>
         <extracomment>answers</extracomment>
-        <translation>Die Primfaktoren einer ganzen Zahl N, aufsteigend geordnet und jeder so oft, wie er als Faktor in N enthalten ist, im Fenster unter dem Feld als Produkt wie 2 * 2 * 3 ausgegeben. Eine Primzahl N ist ihr eigener und einziger Faktor, und für N = 1 wird 1 ausgegeben.</translation>
+        <translation>Die Primfaktoren einer ganzen Zahl N, aufsteigend geordnet und jeder so oft, wie er als Faktor in N enthalten ist, im Fenster unter dem Feld als Produkt wie 2 * 2 * 3 ausgegeben. Für eine Primzahl N wird nur N selbst ausgegeben, und für N = 1 wird 1 ausgegeben.</translation>
     </message>
     <message>
         <source>a whole number from 1 to 1111111111. A box that is empty or does not begin with a number reads as 0.</source>
@@ -254,9 +254,9 @@
 <context>
     <name>desert</name>
     <message>
-        <source>The widest gap between two consecutive primes from A to B: the two primes and how many numbers that are not prime lie between them, in one sentence. The first gap is measured from A itself, or from 2 when A is 1 or 2.</source>
+        <source>The widest gap between two consecutive primes from A to B: the two primes and how many numbers that are not prime lie between them, in one sentence. The first gap is measured from 2 when A is 1 or 2, from A itself when A is any other odd number, and from A + 1 when A is any other even number.</source>
         <extracomment>answers</extracomment>
-        <translation>Die größte Lücke zwischen zwei aufeinanderfolgenden Primzahlen von A bis B, in einem Satz: die beiden Primzahlen und wie viele Zahlen, die keine Primzahlen sind, zwischen ihnen liegen. Die erste Lücke wird ab A selbst gemessen, oder ab 2, wenn A gleich 1 oder 2 ist.</translation>
+        <translation>Die größte Lücke zwischen zwei aufeinanderfolgenden Primzahlen von A bis B, in einem Satz: die beiden Primzahlen und wie viele Zahlen, die keine Primzahlen sind, zwischen ihnen liegen. Die erste Lücke wird ab 2 gemessen, wenn A gleich 1 oder 2 ist, ab A selbst, wenn A eine andere ungerade Zahl ist, und ab A + 1, wenn A eine andere gerade Zahl ist.</translation>
     </message>
     <message>
         <source>where the range begins, a whole number from 1 to 10000000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -370,9 +370,9 @@
 <context>
     <name>fortyone</name>
     <message>
-        <source>The values of x^2 - x + 41 for every whole number x from A to B, one to a line, each with its verdict: prime, or its smallest divisor; and how many of them are prime. The values are prime for every x from 1 to 40.</source>
+        <source>The values of x^2 - x + 41 for every whole number x from A to B, one to a line, each with its verdict: prime, or its smallest prime factor; and how many of them are prime. The values are prime for every x from 1 to 40.</source>
         <extracomment>answers</extracomment>
-        <translation>Die Werte von x^2 - x + 41 für jede ganze Zahl x von A bis B, einer pro Zeile, jeder mit der Angabe, ob er eine Primzahl ist, oder sonst mit seinem kleinsten Teiler; dazu die Anzahl der Primzahlen unter ihnen. Für jedes x von 1 bis 40 sind die Werte Primzahlen.</translation>
+        <translation>Die Werte von x^2 - x + 41 für jede ganze Zahl x von A bis B, einer pro Zeile, jeder mit der Angabe, ob er eine Primzahl ist, oder sonst mit seinem kleinsten Primfaktor; dazu die Anzahl der Primzahlen unter ihnen. Für jedes x von 1 bis 40 sind die Werte Primzahlen.</translation>
     </message>
     <message>
         <source>the first x, a whole number from 1 to 50000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -428,9 +428,9 @@
 <context>
     <name>brenholt</name>
     <message>
-        <source>Every way of writing an even number N greater than 2 as a sum of two primes p + q, with p not above q, in increasing p: the conjecture that every such N has one.</source>
+        <source>Every way of writing an even number N greater than 2 as a sum of two primes p + q, with p not above q, in increasing p. The program illustrates the conjecture that every such N can be written so in at least one way.</source>
         <extracomment>answers</extracomment>
-        <translation>Alle Darstellungen einer geraden Zahl N größer als 2 als Summe zweier Primzahlen p + q mit p nicht größer als q, nach wachsendem p geordnet. Dahinter steht die Vermutung, dass jede solche Zahl N mindestens eine solche Darstellung hat.</translation>
+        <translation>Alle Darstellungen einer geraden Zahl N größer als 2 als Summe zweier Primzahlen p + q mit p nicht größer als q, nach wachsendem p geordnet. Das Programm veranschaulicht die Vermutung, dass sich jede solche Zahl N auf mindestens eine Weise so darstellen lässt.</translation>
     </message>
     <message>
         <source>N, an even whole number from 4 to 100000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -534,7 +534,7 @@
         <translation>eine ungerade Primzahl bis 1000000. Ein leeres Feld oder eines, das nicht mit einer Zahl beginnt, gilt als 0.</translation>
     </message>
     <message>
-        <source>fills the list beside it with the odd primes from 3 to 99991, to look up a P.</source>
+        <source>fills the list below it with the odd primes from 3 to 99991, to look up a P.</source>
         <extracomment>button "CLICK FOR PRIME NUMBERS"</extracomment>
         <translation>füllt die Liste darunter mit den ungeraden Primzahlen von 3 bis 99991, damit man ein P nachschlagen kann.</translation>
     </message>
@@ -569,9 +569,9 @@
         <translation>P ist keine ganze Zahl oder keine Primzahl. Die Felder A und P werden geleert; die Antworten bleiben, wie sie waren.</translation>
     </message>
     <message>
-        <source>Type 2 as A and 7 as P, and click R   U   N. ORDER OF A MODULO P reads "3", since 2^3 = 8 = 7 + 1, and the box below it reads "A IS NOT A", "PRIMITIVE ROOT". With A = 3 the order is 6 and the box reads PRIMITIVE ROOT !.</source>
+        <source>Type 2 as A and 7 as P, and click R   U   N. ORDER OF A MODULO P reads "3", since 2^3 = 8 = 7 + 1, and the box to its right reads "A IS NOT A", "PRIMITIVE ROOT". With A = 3 the order is 6 and that box reads PRIMITIVE ROOT !.</source>
         <extracomment>example</extracomment>
-        <translation>Tippen Sie 2 als A und 7 als P ein und klicken Sie auf R   U   N. ORDER OF A MODULO P zeigt "3", denn 2^3 = 8 = 7 + 1, und das Feld rechts daneben zeigt in zwei Zeilen "A IS NOT A" und "PRIMITIVE ROOT". Mit A = 3 ist die Ordnung 6, und das Feld zeigt PRIMITIVE ROOT !.</translation>
+        <translation>Tippen Sie 2 als A und 7 als P ein und klicken Sie auf R   U   N. ORDER OF A MODULO P zeigt "3", denn 2^3 = 8 = 7 + 1, und das Feld rechts daneben zeigt in zwei Zeilen "A IS NOT A" und "PRIMITIVE ROOT". Mit A = 3 ist die Ordnung 6, und dieses Feld zeigt PRIMITIVE ROOT !.</translation>
     </message>
 </context>
 <context>
@@ -587,7 +587,7 @@
         <translation>P, eine Primzahl von 2 bis 10000. Ein leeres Feld oder eines, das nicht mit einer Zahl beginnt, gilt als 0.</translation>
     </message>
     <message>
-        <source>fills the list beside it with the odd primes from 3 to 9973, to look up a P.</source>
+        <source>fills the list below it with the odd primes from 3 to 9973, to look up a P.</source>
         <extracomment>button "generates prime numbers"</extracomment>
         <translation>füllt die Liste darunter mit den ungeraden Primzahlen von 3 bis 9973, damit man ein P nachschlagen kann.</translation>
     </message>
@@ -625,7 +625,7 @@
         <translation>eine ungerade Primzahl von 3 bis 50000. Ein leeres Feld oder eines, das nicht mit einer Zahl beginnt, gilt als 0.</translation>
     </message>
     <message>
-        <source>fills the list beside it with the odd primes from 3 to 49999, to look up a P.</source>
+        <source>fills the list below it with the odd primes from 3 to 49999, to look up a P.</source>
         <extracomment>button "CLICK FOR PRIME NUMBERS"</extracomment>
         <translation>füllt die Liste darunter mit den ungeraden Primzahlen von 3 bis 49999, damit man ein P nachschlagen kann.</translation>
     </message>
@@ -797,12 +797,12 @@
         <translation>N ist die Summe seiner eigenen echten Teiler, wie 6 und 28.</translation>
     </message>
     <message>
-        <source>the second term is N again: N and the first term are an amicable pair.</source>
+        <source>the sequence comes back to N after two steps: N and the term after it are an amicable pair, each the sum of the proper divisors of the other.</source>
         <extracomment>shows "AMICABLE NUMBERS !"</extracomment>
-        <translation>Das übernächste Glied ist wieder N: N und das Glied nach N bilden ein Paar befreundeter Zahlen.</translation>
+        <translation>Die Folge kehrt nach zwei Schritten zu N zurück: N und das Glied nach N bilden ein Paar befreundeter Zahlen, von denen jede die Summe der echten Teiler der anderen ist.</translation>
     </message>
     <message>
-        <source>the sequence comes back to N after more than two terms.</source>
+        <source>the sequence comes back to N after more than two steps.</source>
         <extracomment>shows "SOCIABLE NUMBERS !"</extracomment>
         <translation>Die Folge kehrt erst nach mehr als zwei Schritten zu N zurück (gesellige Zahlen).</translation>
     </message>
@@ -812,9 +812,9 @@
         <translation>Ein Glied wurde größer als 630000, und die Folge bricht dort ab.</translation>
     </message>
     <message>
-        <source>the sequence ran to 100 terms without one of the ends above.</source>
+        <source>the sequence went on for 100 steps, 101 terms with N, without ending in one of the ways above.</source>
         <extracomment>shows "STOP HERE !"</extracomment>
-        <translation>Die Folge erreichte 100 Glieder, ohne dass eines der oben genannten Enden eintrat.</translation>
+        <translation>Die Folge lief 100 Schritte weit, 101 Glieder mit N, ohne auf eine der oben genannten Arten zu enden.</translation>
     </message>
     <message>
         <source>N is larger than 100000. N is emptied, and the list is empty; the result keeps what it showed.</source>
@@ -1096,9 +1096,9 @@
 <context>
     <name>ladderroot</name>
     <message>
-        <source>The continued fraction of the square root of a squarefree whole number S: its partial quotients a0, a1, a2 ..., listed up to the end of the first period, the first quotient equal to twice a0. The square root of S is a0 + 1/(a1 + 1/(a2 + ...)), and the quotients after a0 repeat from there on.</source>
+        <source>The continued fraction of the square root of a squarefree whole number S: its partial quotients a0, a1, a2 ..., listed from a0 to the first quotient that equals twice a0, which ends the first period. The square root of S is a0 + 1/(a1 + 1/(a2 + ...)), and after the first period the quotients from a1 on repeat in the same order.</source>
         <extracomment>answers</extracomment>
-        <translation>Der Kettenbruch der Quadratwurzel aus einer quadratfreien ganzen Zahl S: seine Teilnenner a0, a1, a2 ..., aufgelistet bis zum Ende der ersten Periode, also bis zum ersten Teilnenner, der doppelt so groß wie a0 ist. Die Quadratwurzel aus S ist a0 + 1/(a1 + 1/(a2 + ...)), und die Teilnenner nach a0 wiederholen sich von da an.</translation>
+        <translation>Der Kettenbruch der Quadratwurzel aus einer quadratfreien ganzen Zahl S: seine Teilnenner a0, a1, a2 ..., aufgelistet von a0 bis zum ersten Teilnenner, der doppelt so groß wie a0 ist; mit ihm endet die erste Periode. Die Quadratwurzel aus S ist a0 + 1/(a1 + 1/(a2 + ...)), und nach der ersten Periode wiederholen sich die Teilnenner ab a1 in derselben Reihenfolge.</translation>
     </message>
     <message>
         <source>a whole number from 2 to 1000000 that no square other than 1 divides. A box that is empty or does not begin with a number reads as 0.</source>
@@ -1129,7 +1129,7 @@
 <context>
     <name>rootratio</name>
     <message>
-        <source>The first 30 fractions a/b of the sequence that begins with 1/1 and goes from a/b to (a + 2b)/(a + b), each with its decimal value, printed on the form. The fractions come ever closer to the square root of 2, 1.41421356..., from above and below in turn. It takes no input.</source>
+        <source>The first 30 fractions a/b of the sequence that begins with 1/1 and goes from a/b to (a + 2b)/(a + b), each with its decimal value, printed on the form. The fractions come ever closer to the square root of 2, 1.41421356..., from below and above in turn. It takes no input.</source>
         <extracomment>answers</extracomment>
         <translation>Die ersten 30 Brüche a/b der Folge, die mit 1/1 beginnt und von a/b zu (a + 2b)/(a + b) übergeht, jeder mit seinem Dezimalwert, im Fenster ausgegeben. Die Brüche kommen der Quadratwurzel aus 2, 1.41421356..., immer näher, abwechselnd von unten und von oben. Das Programm braucht keine Eingabe.</translation>
     </message>
@@ -1142,9 +1142,9 @@
 <context>
     <name>circlemeter</name>
     <message>
-        <source>The digits of pi after the decimal point, as many as asked for up to 10000, printed in groups of three, 60 to a line, with the last digit rounded, and under them the time the computation took. The scroll bar beside the digits moves through them. The sum is Machin's formula, pi = 16 arctan(1/5) - 4 arctan(1/239).</source>
+        <source>The digits of pi after the decimal point, as many as asked for up to 10000, printed in groups of three, 60 to a line, with the last digit rounded, and under them the time the computation took. The scroll bar beside the digits moves through them. The digits are worked out with Machin's formula, pi = 16 arctan(1/5) - 4 arctan(1/239), summing both series term by term.</source>
         <extracomment>answers</extracomment>
-        <translation>Die Nachkommastellen von Pi, so viele wie gewünscht, bis zu 10000, ausgegeben in Dreiergruppen, 60 pro Zeile, die letzte Ziffer gerundet, und darunter die Rechenzeit. Mit der Bildlaufleiste neben den Ziffern blättert man durch sie. Gerechnet wird mit der Formel von Machin, pi = 16 arctan(1/5) - 4 arctan(1/239).</translation>
+        <translation>Die Nachkommastellen von Pi, so viele wie gewünscht, bis zu 10000, ausgegeben in Dreiergruppen, 60 pro Zeile, die letzte Ziffer gerundet, und darunter die Rechenzeit. Mit der Bildlaufleiste neben den Ziffern blättert man durch sie. Die Ziffern werden mit der Formel von Machin berechnet, pi = 16 arctan(1/5) - 4 arctan(1/239), deren beide Reihen Glied für Glied summiert werden.</translation>
     </message>
     <message>
         <source>N, a whole number from 1 to 10000. The digits are worked out four at a time, so the last line may end a few digits short of N or beyond it. A box that is empty or does not begin with a number reads as 0.</source>
@@ -1162,9 +1162,9 @@
         <translation>N ist größer als 10000. Das Feld N wird geleert, und die Ziffern werden gelöscht.</translation>
     </message>
     <message>
-        <source>Type 100 as N and click R  U  N. The picture prints "pi ~ 3. ...", then "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" and a second line that ends with "342 117 068 0", the hundredth digit rounded up from 9, and then "Computation time:".</source>
+        <source>Type 100 as N and click R  U  N. The picture prints "pi ~ 3. ...", then "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" and a second line that ends with "342 117 068 0". The first hundred digits end in 0679 and the next four are 8214, so the last four printed are rounded up to 0680, which changes the 99th digit as well as the hundredth. Under the digits the picture prints "Computation time:".</source>
         <extracomment>example</extracomment>
-        <translation>Tippen Sie 100 als N ein und klicken Sie auf R  U  N. Das Bildfeld zeigt "pi ~ 3. ...", dann "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" und eine zweite Zeile, die mit "342 117 068 0" endet (die hundertste Ziffer, eine 9, ist aufgerundet), und danach "Computation time:".</translation>
+        <translation>Tippen Sie 100 als N ein und klicken Sie auf R  U  N. Das Bildfeld zeigt "pi ~ 3. ...", dann "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" und eine zweite Zeile, die mit "342 117 068 0" endet. Die ersten hundert Nachkommastellen enden auf 0679, und die nächsten vier lauten 8214; deshalb werden die letzten vier ausgegebenen Ziffern auf 0680 aufgerundet, was außer der hundertsten auch die 99. Ziffer ändert. Unter den Ziffern zeigt das Bildfeld "Computation time:".</translation>
     </message>
 </context>
 </TS>

@@ -150,9 +150,9 @@
 <context>
     <name>decompose</name>
     <message>
-        <source>The prime factors of a whole number N, in rising order and each as often as it divides N, printed on the form below the box as a product such as 2 * 2 * 3. A prime N is its own one factor, and N = 1 prints 1.</source>
+        <source>The prime factors of a whole number N, in rising order and each as often as it divides N, printed on the form below the box as a product such as 2 * 2 * 3. A prime N prints as itself alone, and N = 1 prints 1.</source>
         <extracomment>answers</extracomment>
-        <translation>Los factores primos de un número entero N, en orden creciente y cada uno repetido tantas veces como divide a N, escritos en la ventana, debajo de la casilla, como un producto del tipo 2 * 2 * 3. Si N es primo, él mismo es su único factor, y para N = 1 se escribe 1.</translation>
+        <translation>Los factores primos de un número entero N, en orden creciente y cada uno repetido tantas veces como divide a N, escritos en la ventana, debajo de la casilla, como un producto del tipo 2 * 2 * 3. Si N es primo, se escribe solo el propio N, y para N = 1 se escribe 1.</translation>
     </message>
     <message>
         <source>a whole number from 1 to 1111111111. A box that is empty or does not begin with a number reads as 0.</source>
@@ -254,9 +254,9 @@
 <context>
     <name>desert</name>
     <message>
-        <source>The widest gap between two consecutive primes from A to B: the two primes and how many numbers that are not prime lie between them, in one sentence. The first gap is measured from A itself, or from 2 when A is 1 or 2.</source>
+        <source>The widest gap between two consecutive primes from A to B: the two primes and how many numbers that are not prime lie between them, in one sentence. The first gap is measured from 2 when A is 1 or 2, from A itself when A is any other odd number, and from A + 1 when A is any other even number.</source>
         <extracomment>answers</extracomment>
-        <translation>El mayor hueco entre dos primos consecutivos de A a B: los dos primos y cuántos números no primos hay entre ellos, en una sola frase. El primer hueco se mide desde el propio A, o desde 2 cuando A es 1 o 2.</translation>
+        <translation>El mayor hueco entre dos primos consecutivos de A a B: los dos primos y cuántos números no primos hay entre ellos, en una sola frase. El primer hueco se mide desde 2 cuando A es 1 o 2, desde el propio A cuando A es cualquier otro número impar, y desde A + 1 cuando A es cualquier otro número par.</translation>
     </message>
     <message>
         <source>where the range begins, a whole number from 1 to 10000000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -370,9 +370,9 @@
 <context>
     <name>fortyone</name>
     <message>
-        <source>The values of x^2 - x + 41 for every whole number x from A to B, one to a line, each with its verdict: prime, or its smallest divisor; and how many of them are prime. The values are prime for every x from 1 to 40.</source>
+        <source>The values of x^2 - x + 41 for every whole number x from A to B, one to a line, each with its verdict: prime, or its smallest prime factor; and how many of them are prime. The values are prime for every x from 1 to 40.</source>
         <extracomment>answers</extracomment>
-        <translation>Los valores de x^2 - x + 41 para cada número entero x de A a B, uno por línea, cada uno con su veredicto: primo, o su menor divisor; y cuántos de ellos son primos. Los valores son primos para todo x de 1 a 40.</translation>
+        <translation>Los valores de x^2 - x + 41 para cada número entero x de A a B, uno por línea, cada uno con su veredicto: primo, o su menor factor primo; y cuántos de ellos son primos. Los valores son primos para todo x de 1 a 40.</translation>
     </message>
     <message>
         <source>the first x, a whole number from 1 to 50000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -428,9 +428,9 @@
 <context>
     <name>brenholt</name>
     <message>
-        <source>Every way of writing an even number N greater than 2 as a sum of two primes p + q, with p not above q, in increasing p: the conjecture that every such N has one.</source>
+        <source>Every way of writing an even number N greater than 2 as a sum of two primes p + q, with p not above q, in increasing p. The program illustrates the conjecture that every such N can be written so in at least one way.</source>
         <extracomment>answers</extracomment>
-        <translation>Todas las formas de escribir un número par N mayor que 2 como suma de dos primos p + q, con p no mayor que q, en orden creciente de p. La conjetura afirma que todo N de este tipo tiene al menos una.</translation>
+        <translation>Todas las formas de escribir un número par N mayor que 2 como suma de dos primos p + q, con p no mayor que q, en orden creciente de p. El programa ilustra la conjetura de que todo N de este tipo puede escribirse así de al menos una forma.</translation>
     </message>
     <message>
         <source>N, an even whole number from 4 to 100000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -534,9 +534,9 @@
         <translation>un primo impar no mayor que 1000000. Una casilla vacía o que no empieza por un número se lee como 0.</translation>
     </message>
     <message>
-        <source>fills the list beside it with the odd primes from 3 to 99991, to look up a P.</source>
+        <source>fills the list below it with the odd primes from 3 to 99991, to look up a P.</source>
         <extracomment>button "CLICK FOR PRIME NUMBERS"</extracomment>
-        <translation>llena la lista de al lado con los primos impares de 3 a 99991, para buscar en ella un P.</translation>
+        <translation>llena la lista de debajo con los primos impares de 3 a 99991, para buscar en ella un P.</translation>
     </message>
     <message>
         <source>the order of A is P - 1: the powers of A give every remainder from 1 to P - 1.</source>
@@ -569,9 +569,9 @@
         <translation>P no es un número entero, o no es primo. Se vacían A y P; las respuestas conservan lo que mostraban.</translation>
     </message>
     <message>
-        <source>Type 2 as A and 7 as P, and click R   U   N. ORDER OF A MODULO P reads "3", since 2^3 = 8 = 7 + 1, and the box below it reads "A IS NOT A", "PRIMITIVE ROOT". With A = 3 the order is 6 and the box reads PRIMITIVE ROOT !.</source>
+        <source>Type 2 as A and 7 as P, and click R   U   N. ORDER OF A MODULO P reads "3", since 2^3 = 8 = 7 + 1, and the box to its right reads "A IS NOT A", "PRIMITIVE ROOT". With A = 3 the order is 6 and that box reads PRIMITIVE ROOT !.</source>
         <extracomment>example</extracomment>
-        <translation>Escriba 2 en la casilla A y 7 en la casilla P, y pulse R   U   N. ORDER OF A MODULO P muestra "3", ya que 2^3 = 8 = 7 + 1, y la casilla de debajo muestra "A IS NOT A", "PRIMITIVE ROOT". Con A = 3 el orden es 6 y la casilla muestra PRIMITIVE ROOT !.</translation>
+        <translation>Escriba 2 en la casilla A y 7 en la casilla P, y pulse R   U   N. ORDER OF A MODULO P muestra "3", ya que 2^3 = 8 = 7 + 1, y la casilla de su derecha muestra "A IS NOT A", "PRIMITIVE ROOT". Con A = 3 el orden es 6 y esa casilla muestra PRIMITIVE ROOT !.</translation>
     </message>
 </context>
 <context>
@@ -587,9 +587,9 @@
         <translation>P, un primo de 2 a 10000. Una casilla vacía o que no empieza por un número se lee como 0.</translation>
     </message>
     <message>
-        <source>fills the list beside it with the odd primes from 3 to 9973, to look up a P.</source>
+        <source>fills the list below it with the odd primes from 3 to 9973, to look up a P.</source>
         <extracomment>button "generates prime numbers"</extracomment>
-        <translation>llena la lista de al lado con los primos impares de 3 a 9973, para buscar en ella un P.</translation>
+        <translation>llena la lista de debajo con los primos impares de 3 a 9973, para buscar en ella un P.</translation>
     </message>
     <message>
         <source>P is larger than 10000. P is emptied.</source>
@@ -625,9 +625,9 @@
         <translation>un primo impar de 3 a 50000. Una casilla vacía o que no empieza por un número se lee como 0.</translation>
     </message>
     <message>
-        <source>fills the list beside it with the odd primes from 3 to 49999, to look up a P.</source>
+        <source>fills the list below it with the odd primes from 3 to 49999, to look up a P.</source>
         <extracomment>button "CLICK FOR PRIME NUMBERS"</extracomment>
-        <translation>llena la lista de al lado con los primos impares de 3 a 49999, para buscar en ella un P.</translation>
+        <translation>llena la lista de debajo con los primos impares de 3 a 49999, para buscar en ella un P.</translation>
     </message>
     <message>
         <source>P is larger than 50000. P is emptied; the answers keep what they showed.</source>
@@ -797,14 +797,14 @@
         <translation>N es igual a la suma de sus divisores propios, como 6 y 28.</translation>
     </message>
     <message>
-        <source>the second term is N again: N and the first term are an amicable pair.</source>
+        <source>the sequence comes back to N after two steps: N and the term after it are an amicable pair, each the sum of the proper divisors of the other.</source>
         <extracomment>shows "AMICABLE NUMBERS !"</extracomment>
-        <translation>el segundo término calculado vuelve a ser N: N y el primer término calculado forman un par de números amigos.</translation>
+        <translation>la sucesión vuelve a N al cabo de dos pasos: N y el término que lo sigue forman un par de números amigos, cada uno igual a la suma de los divisores propios del otro.</translation>
     </message>
     <message>
-        <source>the sequence comes back to N after more than two terms.</source>
+        <source>the sequence comes back to N after more than two steps.</source>
         <extracomment>shows "SOCIABLE NUMBERS !"</extracomment>
-        <translation>la sucesión vuelve a N al cabo de más de dos términos.</translation>
+        <translation>la sucesión vuelve a N al cabo de más de dos pasos.</translation>
     </message>
     <message>
         <source>a term grew above 630000, and the sequence stops there.</source>
@@ -812,9 +812,9 @@
         <translation>un término ha superado 630000, y la sucesión se detiene ahí.</translation>
     </message>
     <message>
-        <source>the sequence ran to 100 terms without one of the ends above.</source>
+        <source>the sequence went on for 100 steps, 101 terms with N, without ending in one of the ways above.</source>
         <extracomment>shows "STOP HERE !"</extracomment>
-        <translation>la sucesión ha llegado a 100 términos sin ninguno de los finales anteriores.</translation>
+        <translation>la sucesión ha avanzado 100 pasos, 101 términos con N, sin terminar de ninguna de las formas anteriores.</translation>
     </message>
     <message>
         <source>N is larger than 100000. N is emptied, and the list is empty; the result keeps what it showed.</source>
@@ -1096,9 +1096,9 @@
 <context>
     <name>ladderroot</name>
     <message>
-        <source>The continued fraction of the square root of a squarefree whole number S: its partial quotients a0, a1, a2 ..., listed up to the end of the first period, the first quotient equal to twice a0. The square root of S is a0 + 1/(a1 + 1/(a2 + ...)), and the quotients after a0 repeat from there on.</source>
+        <source>The continued fraction of the square root of a squarefree whole number S: its partial quotients a0, a1, a2 ..., listed from a0 to the first quotient that equals twice a0, which ends the first period. The square root of S is a0 + 1/(a1 + 1/(a2 + ...)), and after the first period the quotients from a1 on repeat in the same order.</source>
         <extracomment>answers</extracomment>
-        <translation>La fracción continua de la raíz cuadrada de un número entero S libre de cuadrados: sus cocientes parciales a0, a1, a2 ..., hasta el final del primer período, que termina en el primer cociente igual al doble de a0. La raíz cuadrada de S es a0 + 1/(a1 + 1/(a2 + ...)), y los cocientes que siguen a a0 se repiten a partir de ahí.</translation>
+        <translation>La fracción continua de la raíz cuadrada de un número entero S libre de cuadrados: sus cocientes parciales a0, a1, a2 ..., desde a0 hasta el primer cociente igual al doble de a0, con el que termina el primer período. La raíz cuadrada de S es a0 + 1/(a1 + 1/(a2 + ...)), y tras el primer período los cocientes se repiten a partir de a1 en el mismo orden.</translation>
     </message>
     <message>
         <source>a whole number from 2 to 1000000 that no square other than 1 divides. A box that is empty or does not begin with a number reads as 0.</source>
@@ -1129,9 +1129,9 @@
 <context>
     <name>rootratio</name>
     <message>
-        <source>The first 30 fractions a/b of the sequence that begins with 1/1 and goes from a/b to (a + 2b)/(a + b), each with its decimal value, printed on the form. The fractions come ever closer to the square root of 2, 1.41421356..., from above and below in turn. It takes no input.</source>
+        <source>The first 30 fractions a/b of the sequence that begins with 1/1 and goes from a/b to (a + 2b)/(a + b), each with its decimal value, printed on the form. The fractions come ever closer to the square root of 2, 1.41421356..., from below and above in turn. It takes no input.</source>
         <extracomment>answers</extracomment>
-        <translation>Las 30 primeras fracciones a/b de la sucesión que empieza por 1/1 y pasa de a/b a (a + 2b)/(a + b), cada una con su valor decimal, escritas en la ventana. Las fracciones se acercan cada vez más a la raíz cuadrada de 2, 1.41421356..., alternativamente por encima y por debajo. No necesita datos.</translation>
+        <translation>Las 30 primeras fracciones a/b de la sucesión que empieza por 1/1 y pasa de a/b a (a + 2b)/(a + b), cada una con su valor decimal, escritas en la ventana. Las fracciones se acercan cada vez más a la raíz cuadrada de 2, 1.41421356..., alternativamente por debajo y por encima. No necesita datos.</translation>
     </message>
     <message>
         <source>Click R   U   N. The form prints "1 / 1" with the value "1", then "3 / 2" with "1.5", "7 / 5" with "1.4" and "17 / 12" with "1.41666666666667", and the thirtieth fraction, "152139002499 / 107578520350", with "1.4142135623731".</source>
@@ -1142,9 +1142,9 @@
 <context>
     <name>circlemeter</name>
     <message>
-        <source>The digits of pi after the decimal point, as many as asked for up to 10000, printed in groups of three, 60 to a line, with the last digit rounded, and under them the time the computation took. The scroll bar beside the digits moves through them. The sum is Machin's formula, pi = 16 arctan(1/5) - 4 arctan(1/239).</source>
+        <source>The digits of pi after the decimal point, as many as asked for up to 10000, printed in groups of three, 60 to a line, with the last digit rounded, and under them the time the computation took. The scroll bar beside the digits moves through them. The digits are worked out with Machin's formula, pi = 16 arctan(1/5) - 4 arctan(1/239), summing both series term by term.</source>
         <extracomment>answers</extracomment>
-        <translation>Las cifras decimales de pi, tantas como se pidan hasta 10000, escritas en grupos de tres, 60 por línea, con la última cifra redondeada, y debajo el tiempo que ha tardado el cálculo. La barra de desplazamiento junto a las cifras permite recorrerlas. La suma que se calcula es la fórmula de Machin, pi = 16 arctan(1/5) - 4 arctan(1/239).</translation>
+        <translation>Las cifras decimales de pi, tantas como se pidan hasta 10000, escritas en grupos de tres, 60 por línea, con la última cifra redondeada, y debajo el tiempo que ha tardado el cálculo. La barra de desplazamiento junto a las cifras permite recorrerlas. Las cifras se calculan con la fórmula de Machin, pi = 16 arctan(1/5) - 4 arctan(1/239), sumando las dos series término a término.</translation>
     </message>
     <message>
         <source>N, a whole number from 1 to 10000. The digits are worked out four at a time, so the last line may end a few digits short of N or beyond it. A box that is empty or does not begin with a number reads as 0.</source>
@@ -1162,9 +1162,9 @@
         <translation>N es mayor que 10000. La casilla N se vacía y se borran las cifras.</translation>
     </message>
     <message>
-        <source>Type 100 as N and click R  U  N. The picture prints "pi ~ 3. ...", then "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" and a second line that ends with "342 117 068 0", the hundredth digit rounded up from 9, and then "Computation time:".</source>
+        <source>Type 100 as N and click R  U  N. The picture prints "pi ~ 3. ...", then "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" and a second line that ends with "342 117 068 0". The first hundred digits end in 0679 and the next four are 8214, so the last four printed are rounded up to 0680, which changes the 99th digit as well as the hundredth. Under the digits the picture prints "Computation time:".</source>
         <extracomment>example</extracomment>
-        <translation>Escriba 100 como N y pulse R  U  N. El recuadro de las cifras muestra "pi ~ 3. ...", después "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" y una segunda línea que termina en "342 117 068 0", con la centésima cifra, un 9, redondeada por exceso, y luego "Computation time:".</translation>
+        <translation>Escriba 100 como N y pulse R  U  N. El recuadro de las cifras muestra "pi ~ 3. ...", después "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" y una segunda línea que termina en "342 117 068 0". Las cien primeras cifras decimales terminan en 0679 y las cuatro siguientes son 8214, así que las cuatro últimas cifras escritas se redondean por exceso a 0680, lo que cambia la cifra 99 además de la centésima. Debajo de las cifras, el recuadro muestra "Computation time:".</translation>
     </message>
 </context>
 </TS>

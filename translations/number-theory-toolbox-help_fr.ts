@@ -150,9 +150,9 @@
 <context>
     <name>decompose</name>
     <message>
-        <source>The prime factors of a whole number N, in rising order and each as often as it divides N, printed on the form below the box as a product such as 2 * 2 * 3. A prime N is its own one factor, and N = 1 prints 1.</source>
+        <source>The prime factors of a whole number N, in rising order and each as often as it divides N, printed on the form below the box as a product such as 2 * 2 * 3. A prime N prints as itself alone, and N = 1 prints 1.</source>
         <extracomment>answers</extracomment>
-        <translation>Les facteurs premiers d’un nombre entier N, par ordre croissant, chacun répété autant de fois qu’il divise N, écrits dans la fenêtre, au-dessous de la case, sous la forme d’un produit tel que 2 * 2 * 3. Un nombre premier N est son propre et unique facteur, et pour N = 1 la fenêtre affiche 1.</translation>
+        <translation>Les facteurs premiers d’un nombre entier N, par ordre croissant, chacun répété autant de fois qu’il divise N, écrits dans la fenêtre, au-dessous de la case, sous la forme d’un produit tel que 2 * 2 * 3. Pour un nombre premier N, la fenêtre affiche N seul, et pour N = 1 elle affiche 1.</translation>
     </message>
     <message>
         <source>a whole number from 1 to 1111111111. A box that is empty or does not begin with a number reads as 0.</source>
@@ -254,9 +254,9 @@
 <context>
     <name>desert</name>
     <message>
-        <source>The widest gap between two consecutive primes from A to B: the two primes and how many numbers that are not prime lie between them, in one sentence. The first gap is measured from A itself, or from 2 when A is 1 or 2.</source>
+        <source>The widest gap between two consecutive primes from A to B: the two primes and how many numbers that are not prime lie between them, in one sentence. The first gap is measured from 2 when A is 1 or 2, from A itself when A is any other odd number, and from A + 1 when A is any other even number.</source>
         <extracomment>answers</extracomment>
-        <translation>Le plus grand écart entre deux nombres premiers consécutifs de A à B : les deux nombres premiers et le nombre d’entiers non premiers situés entre eux, en une phrase. Le premier écart est mesuré à partir de A lui-même, ou à partir de 2 lorsque A vaut 1 ou 2.</translation>
+        <translation>Le plus grand écart entre deux nombres premiers consécutifs de A à B : les deux nombres premiers et le nombre d’entiers non premiers situés entre eux, en une phrase. Le premier écart est mesuré à partir de 2 lorsque A vaut 1 ou 2, à partir de A lui-même lorsque A est un autre nombre impair, et à partir de A + 1 lorsque A est un autre nombre pair.</translation>
     </message>
     <message>
         <source>where the range begins, a whole number from 1 to 10000000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -370,9 +370,9 @@
 <context>
     <name>fortyone</name>
     <message>
-        <source>The values of x^2 - x + 41 for every whole number x from A to B, one to a line, each with its verdict: prime, or its smallest divisor; and how many of them are prime. The values are prime for every x from 1 to 40.</source>
+        <source>The values of x^2 - x + 41 for every whole number x from A to B, one to a line, each with its verdict: prime, or its smallest prime factor; and how many of them are prime. The values are prime for every x from 1 to 40.</source>
         <extracomment>answers</extracomment>
-        <translation>Les valeurs de x^2 - x + 41 pour chaque nombre entier x de A à B, une par ligne, chacune avec son verdict : premier, ou son plus petit diviseur premier ; et le nombre de ces valeurs qui sont premières. Les valeurs sont premières pour tout x de 1 à 40.</translation>
+        <translation>Les valeurs de x^2 - x + 41 pour chaque nombre entier x de A à B, une par ligne, chacune avec son verdict : premier, ou son plus petit facteur premier ; et le nombre de ces valeurs qui sont premières. Les valeurs sont premières pour tout x de 1 à 40.</translation>
     </message>
     <message>
         <source>the first x, a whole number from 1 to 50000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -428,9 +428,9 @@
 <context>
     <name>brenholt</name>
     <message>
-        <source>Every way of writing an even number N greater than 2 as a sum of two primes p + q, with p not above q, in increasing p: the conjecture that every such N has one.</source>
+        <source>Every way of writing an even number N greater than 2 as a sum of two primes p + q, with p not above q, in increasing p. The program illustrates the conjecture that every such N can be written so in at least one way.</source>
         <extracomment>answers</extracomment>
-        <translation>Toutes les écritures d’un nombre pair N strictement supérieur à 2 comme somme de deux nombres premiers p + q, avec p inférieur ou égal à q, par ordre croissant de p : selon la conjecture, tout nombre N de ce type en admet au moins une.</translation>
+        <translation>Toutes les écritures d’un nombre pair N strictement supérieur à 2 comme somme de deux nombres premiers p + q, avec p inférieur ou égal à q, par ordre croissant de p. Le programme illustre la conjecture selon laquelle tout nombre N de ce type s’écrit ainsi d’au moins une façon.</translation>
     </message>
     <message>
         <source>N, an even whole number from 4 to 100000. A box that is empty or does not begin with a number reads as 0.</source>
@@ -534,9 +534,9 @@
         <translation>un nombre premier impair qui ne dépasse pas 1000000. Une case vide ou dont le texte ne commence pas par un nombre vaut 0.</translation>
     </message>
     <message>
-        <source>fills the list beside it with the odd primes from 3 to 99991, to look up a P.</source>
+        <source>fills the list below it with the odd primes from 3 to 99991, to look up a P.</source>
         <extracomment>button "CLICK FOR PRIME NUMBERS"</extracomment>
-        <translation>remplit la liste voisine avec les nombres premiers impairs de 3 à 99991, pour y chercher un P.</translation>
+        <translation>remplit la liste au-dessous avec les nombres premiers impairs de 3 à 99991, pour y chercher un P.</translation>
     </message>
     <message>
         <source>the order of A is P - 1: the powers of A give every remainder from 1 to P - 1.</source>
@@ -569,9 +569,9 @@
         <translation>P n’est pas un nombre entier ou n’est pas premier. Les cases A et P sont vidées ; les réponses gardent ce qu’elles affichaient.</translation>
     </message>
     <message>
-        <source>Type 2 as A and 7 as P, and click R   U   N. ORDER OF A MODULO P reads "3", since 2^3 = 8 = 7 + 1, and the box below it reads "A IS NOT A", "PRIMITIVE ROOT". With A = 3 the order is 6 and the box reads PRIMITIVE ROOT !.</source>
+        <source>Type 2 as A and 7 as P, and click R   U   N. ORDER OF A MODULO P reads "3", since 2^3 = 8 = 7 + 1, and the box to its right reads "A IS NOT A", "PRIMITIVE ROOT". With A = 3 the order is 6 and that box reads PRIMITIVE ROOT !.</source>
         <extracomment>example</extracomment>
-        <translation>Tapez 2 pour A et 7 pour P, puis cliquez sur R   U   N. ORDER OF A MODULO P affiche "3", car 2^3 = 8 = 7 + 1, et la case au-dessous affiche "A IS NOT A" puis "PRIMITIVE ROOT". Avec A = 3, l’ordre vaut 6 et la case affiche PRIMITIVE ROOT !.</translation>
+        <translation>Tapez 2 pour A et 7 pour P, puis cliquez sur R   U   N. ORDER OF A MODULO P affiche "3", car 2^3 = 8 = 7 + 1, et la case située à sa droite affiche "A IS NOT A" puis "PRIMITIVE ROOT". Avec A = 3, l’ordre vaut 6 et cette case affiche PRIMITIVE ROOT !.</translation>
     </message>
 </context>
 <context>
@@ -587,9 +587,9 @@
         <translation>P, un nombre premier de 2 à 10000. Une case vide ou dont le texte ne commence pas par un nombre vaut 0.</translation>
     </message>
     <message>
-        <source>fills the list beside it with the odd primes from 3 to 9973, to look up a P.</source>
+        <source>fills the list below it with the odd primes from 3 to 9973, to look up a P.</source>
         <extracomment>button "generates prime numbers"</extracomment>
-        <translation>remplit la liste voisine avec les nombres premiers impairs de 3 à 9973, pour y chercher un P.</translation>
+        <translation>remplit la liste au-dessous avec les nombres premiers impairs de 3 à 9973, pour y chercher un P.</translation>
     </message>
     <message>
         <source>P is larger than 10000. P is emptied.</source>
@@ -625,9 +625,9 @@
         <translation>un nombre premier impair de 3 à 50000. Une case vide ou dont le texte ne commence pas par un nombre vaut 0.</translation>
     </message>
     <message>
-        <source>fills the list beside it with the odd primes from 3 to 49999, to look up a P.</source>
+        <source>fills the list below it with the odd primes from 3 to 49999, to look up a P.</source>
         <extracomment>button "CLICK FOR PRIME NUMBERS"</extracomment>
-        <translation>remplit la liste voisine avec les nombres premiers impairs de 3 à 49999, pour y chercher un P.</translation>
+        <translation>remplit la liste au-dessous avec les nombres premiers impairs de 3 à 49999, pour y chercher un P.</translation>
     </message>
     <message>
         <source>P is larger than 50000. P is emptied; the answers keep what they showed.</source>
@@ -797,12 +797,12 @@
         <translation>N est la somme de ses propres diviseurs stricts, comme 6 et 28.</translation>
     </message>
     <message>
-        <source>the second term is N again: N and the first term are an amicable pair.</source>
+        <source>the sequence comes back to N after two steps: N and the term after it are an amicable pair, each the sum of the proper divisors of the other.</source>
         <extracomment>shows "AMICABLE NUMBERS !"</extracomment>
-        <translation>la suite revient à N au bout de deux étapes : N et le terme qui le suit forment un couple de nombres amiables.</translation>
+        <translation>la suite revient à N au bout de deux étapes : N et le terme qui le suit forment un couple de nombres amiables, chacun étant la somme des diviseurs stricts de l’autre.</translation>
     </message>
     <message>
-        <source>the sequence comes back to N after more than two terms.</source>
+        <source>the sequence comes back to N after more than two steps.</source>
         <extracomment>shows "SOCIABLE NUMBERS !"</extracomment>
         <translation>la suite revient à N au bout de plus de deux étapes.</translation>
     </message>
@@ -812,9 +812,9 @@
         <translation>un terme a dépassé 630000, et la suite s’arrête là.</translation>
     </message>
     <message>
-        <source>the sequence ran to 100 terms without one of the ends above.</source>
+        <source>the sequence went on for 100 steps, 101 terms with N, without ending in one of the ways above.</source>
         <extracomment>shows "STOP HERE !"</extracomment>
-        <translation>la suite a parcouru 100 étapes sans aboutir à l’une des fins ci-dessus.</translation>
+        <translation>la suite a parcouru 100 étapes, soit 101 termes avec N, sans s’achever de l’une des façons ci-dessus.</translation>
     </message>
     <message>
         <source>N is larger than 100000. N is emptied, and the list is empty; the result keeps what it showed.</source>
@@ -1096,9 +1096,9 @@
 <context>
     <name>ladderroot</name>
     <message>
-        <source>The continued fraction of the square root of a squarefree whole number S: its partial quotients a0, a1, a2 ..., listed up to the end of the first period, the first quotient equal to twice a0. The square root of S is a0 + 1/(a1 + 1/(a2 + ...)), and the quotients after a0 repeat from there on.</source>
+        <source>The continued fraction of the square root of a squarefree whole number S: its partial quotients a0, a1, a2 ..., listed from a0 to the first quotient that equals twice a0, which ends the first period. The square root of S is a0 + 1/(a1 + 1/(a2 + ...)), and after the first period the quotients from a1 on repeat in the same order.</source>
         <extracomment>answers</extracomment>
-        <translation>La fraction continue de la racine carrée d’un nombre entier S sans facteur carré : ses quotients partiels a0, a1, a2..., affichés jusqu’à la fin de la première période, c’est-à-dire jusqu’au premier quotient égal au double de a0. La racine carrée de S vaut a0 + 1/(a1 + 1/(a2 + ...)), et les quotients qui suivent a0 se répètent à partir de là.</translation>
+        <translation>La fraction continue de la racine carrée d’un nombre entier S sans facteur carré : ses quotients partiels a0, a1, a2..., affichés de a0 jusqu’au premier quotient égal au double de a0, qui termine la première période. La racine carrée de S vaut a0 + 1/(a1 + 1/(a2 + ...)), et après la première période les quotients se répètent à partir de a1, dans le même ordre.</translation>
     </message>
     <message>
         <source>a whole number from 2 to 1000000 that no square other than 1 divides. A box that is empty or does not begin with a number reads as 0.</source>
@@ -1129,9 +1129,9 @@
 <context>
     <name>rootratio</name>
     <message>
-        <source>The first 30 fractions a/b of the sequence that begins with 1/1 and goes from a/b to (a + 2b)/(a + b), each with its decimal value, printed on the form. The fractions come ever closer to the square root of 2, 1.41421356..., from above and below in turn. It takes no input.</source>
+        <source>The first 30 fractions a/b of the sequence that begins with 1/1 and goes from a/b to (a + 2b)/(a + b), each with its decimal value, printed on the form. The fractions come ever closer to the square root of 2, 1.41421356..., from below and above in turn. It takes no input.</source>
         <extracomment>answers</extracomment>
-        <translation>Les 30 premières fractions a/b de la suite qui commence par 1/1 et passe de a/b à (a + 2b)/(a + b), chacune avec sa valeur décimale, écrites dans la fenêtre. Les fractions se rapprochent de plus en plus de la racine carrée de 2, 1.41421356..., alternativement par excès et par défaut. Il n’y a rien à saisir.</translation>
+        <translation>Les 30 premières fractions a/b de la suite qui commence par 1/1 et passe de a/b à (a + 2b)/(a + b), chacune avec sa valeur décimale, écrites dans la fenêtre. Les fractions se rapprochent de plus en plus de la racine carrée de 2, 1.41421356..., alternativement par défaut et par excès. Il n’y a rien à saisir.</translation>
     </message>
     <message>
         <source>Click R   U   N. The form prints "1 / 1" with the value "1", then "3 / 2" with "1.5", "7 / 5" with "1.4" and "17 / 12" with "1.41666666666667", and the thirtieth fraction, "152139002499 / 107578520350", with "1.4142135623731".</source>
@@ -1142,9 +1142,9 @@
 <context>
     <name>circlemeter</name>
     <message>
-        <source>The digits of pi after the decimal point, as many as asked for up to 10000, printed in groups of three, 60 to a line, with the last digit rounded, and under them the time the computation took. The scroll bar beside the digits moves through them. The sum is Machin's formula, pi = 16 arctan(1/5) - 4 arctan(1/239).</source>
+        <source>The digits of pi after the decimal point, as many as asked for up to 10000, printed in groups of three, 60 to a line, with the last digit rounded, and under them the time the computation took. The scroll bar beside the digits moves through them. The digits are worked out with Machin's formula, pi = 16 arctan(1/5) - 4 arctan(1/239), summing both series term by term.</source>
         <extracomment>answers</extracomment>
-        <translation>Les décimales de pi, autant qu’on en demande, jusqu’à 10000, écrites par groupes de trois, 60 par ligne, la dernière étant arrondie, et, au-dessous, la durée du calcul. La barre de défilement placée à côté des décimales permet de les parcourir. Le calcul utilise la formule de Machin, pi = 16 arctan(1/5) - 4 arctan(1/239).</translation>
+        <translation>Les décimales de pi, autant qu’on en demande, jusqu’à 10000, écrites par groupes de trois, 60 par ligne, la dernière étant arrondie, et, au-dessous, la durée du calcul. La barre de défilement placée à côté des décimales permet de les parcourir. Les décimales sont calculées avec la formule de Machin, pi = 16 arctan(1/5) - 4 arctan(1/239), en sommant les deux séries terme à terme.</translation>
     </message>
     <message>
         <source>N, a whole number from 1 to 10000. The digits are worked out four at a time, so the last line may end a few digits short of N or beyond it. A box that is empty or does not begin with a number reads as 0.</source>
@@ -1162,9 +1162,9 @@
         <translation>N dépasse 10000. La case N est vidée et les décimales sont effacées.</translation>
     </message>
     <message>
-        <source>Type 100 as N and click R  U  N. The picture prints "pi ~ 3. ...", then "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" and a second line that ends with "342 117 068 0", the hundredth digit rounded up from 9, and then "Computation time:".</source>
+        <source>Type 100 as N and click R  U  N. The picture prints "pi ~ 3. ...", then "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" and a second line that ends with "342 117 068 0". The first hundred digits end in 0679 and the next four are 8214, so the last four printed are rounded up to 0680, which changes the 99th digit as well as the hundredth. Under the digits the picture prints "Computation time:".</source>
         <extracomment>example</extracomment>
-        <translation>Tapez 100 pour N, puis cliquez sur R  U  N. La zone d’image affiche "pi ~ 3. ...", puis "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" et une deuxième ligne qui se termine par "342 117 068 0" (la centième décimale, un 9, a été arrondie par excès), puis "Computation time:".</translation>
+        <translation>Tapez 100 pour N, puis cliquez sur R  U  N. La zone d’image affiche "pi ~ 3. ...", puis "141 592 653 589 793 238 462 643 383 279 502 884 197 169 399 375 105 820 974 944" et une deuxième ligne qui se termine par "342 117 068 0". Les cent premières décimales se terminent par 0679 et les quatre suivantes sont 8214 : les quatre dernières décimales affichées sont donc arrondies par excès à 0680, ce qui modifie la 99e décimale aussi bien que la centième. Sous les décimales, la zone d’image affiche "Computation time:".</translation>
     </message>
 </context>
 </TS>
