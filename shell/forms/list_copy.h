@@ -27,8 +27,10 @@ void AddCopyCommands(QListView* view, const ListModel* model);
 // into a box asks only for the start that the box can hold.
 class CopiedLines : public QMimeData, public TextPrefixSource {
  public:
-  // `rows`: ranges of row indexes, first and last included, in order.
-  CopiedLines(ListLines lines, std::vector<std::pair<std::size_t, std::size_t>> rows);
+  // Ranges of row indexes, first and last included, in order.
+  using Rows = std::vector<std::pair<std::size_t, std::size_t>>;
+
+  CopiedLines(ListLines lines, Rows rows);
 
   bool hasFormat(const QString& mimeType) const override;
   QStringList formats() const override;
@@ -44,9 +46,13 @@ class CopiedLines : public QMimeData, public TextPrefixSource {
   std::size_t ExpectedBytes() const;
   QByteArray Bytes() const;  // the copied lines as one text, in UTF-8
   QString Text() const;      // the same, for code that asks for a string
+  // The copied rows in parts of a few thousand lines, in order.
+  Rows Parts() const;
+  QByteArray InOnePass() const;
+  QByteArray InParts(const Rows& parts, unsigned threads) const;
 
   ListLines lines_;
-  std::vector<std::pair<std::size_t, std::size_t>> rows_;
+  Rows rows_;
 };
 
 }  // namespace toolbox::detail
