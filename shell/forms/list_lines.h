@@ -10,7 +10,8 @@
 
 namespace toolbox::detail {
 
-// Writes the line at `row` of a run of lines given by a rule into `line`.
+// Writes the line at `row` of a run of lines given by a rule into `line`, the
+// same line each time; it may be called from several threads at once.
 using LineRule = std::function<void(std::size_t row, std::string& line)>;
 
 // The lines of a list box, as runs: lines added one by one are packed
