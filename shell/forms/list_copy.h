@@ -22,9 +22,10 @@ void AddCopyCommands(QListView* view, const ListModel* model);
 // Copied lines of a list, as plain text. The text is made when a program
 // asks the clipboard for it, from the list's lines as they were at the copy:
 // a copy of ten million lines costs nothing until it is pasted, and then
-// only the one text asked for, made in one pass: UTF-8 bytes for a paste in
-// another program, a string for code of this one that asks for it. A paste
-// into a box asks only for the start that the box can hold.
+// only the one text asked for, each byte written once: UTF-8 bytes for a
+// paste in another program (a long text made in parts side by side), a
+// string for code of this one that asks for it. A paste into a box asks
+// only for the start that the box can hold.
 class CopiedLines : public QMimeData, public TextPrefixSource {
  public:
   // Ranges of row indexes, first and last included, in order.
