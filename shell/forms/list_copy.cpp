@@ -196,10 +196,10 @@ QByteArray CopiedLines::InOnePass() const {
 }
 
 // Made in parts side by side, twice: first each part's size, then, into a
-// block of the text's exact size, each part in its place. Making a line
-// costs less than writing it into memory not yet touched, so the text is
-// made in a fraction of the time one pass takes, and holds no byte it does
-// not need. Null where a part's lines came out longer or shorter the second
+// block of the text's exact size, each part in its place. Each line is made
+// twice, but on several processors at once, so that the text takes a
+// fraction of the time of one pass, and its block holds no byte more than
+// the text. Null where a part's lines came out longer or shorter the second
 // time (a rule that does not give the same line for the same row).
 QByteArray CopiedLines::InParts(const Rows& parts, unsigned threads) const {
   std::vector<std::size_t> ends(parts.size());
