@@ -411,6 +411,7 @@ int main(int argc, char** argv) {
       bool noDisplay = false;
       for (int r = 0; r < runs && !noDisplay; ++r) {
         const Run run = RunOnce(row);
+        if (getenv("EACH")) std::fprintf(stderr, " %ld", run.grownKiB);
         noDisplay = run.noDisplay;
         if (run.cold >= 0) cold.push_back(run.cold), coldHandler.push_back(run.coldHandler);
         warm.insert(warm.end(), run.warm.begin(), run.warm.end());
@@ -432,7 +433,7 @@ int main(int argc, char** argv) {
         const double median = Median(times);
         return median < 0 ? std::string("-") : std::to_string(median * 1000).substr(0, 6);
       };
-      std::printf("%-12s %-40s %9.2f %9.2f %9s %9s %9.1f %9.1f %9.1f\n", row.tool.c_str(),
+      std::printf("%-12s %-40s %9.2f %9.2f %9s %9s %9.1f %9.1f %9.2f\n", row.tool.c_str(),
                   row.input.c_str(), Median(cold) * 1000, Median(warm) * 1000,
                   handler(coldHandler).c_str(), handler(warmHandler).c_str(), peak / 1024.0,
                   step / 1024.0, grown / 1024.0);

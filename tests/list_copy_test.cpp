@@ -2,12 +2,14 @@
 // by one, packed with their lengths in blocks, read at any row and walked in
 // order; the copied text as UTF-8 bytes under both its names and as a string,
 // the same text, whatever the lines (long, empty, not ASCII, or lines that a
-// sample of them misjudges); and the start of it that a paste into a box asks
-// for.
+// sample of them misjudges), made in one pass or in parts side by side; and
+// the start of it that a paste into a box asks for.
 #include <gtest/gtest.h>
 
 #include <QMimeData>
+#include <atomic>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,6 +142,40 @@ TEST(CopiedLines, GiveTheWholeTextWhereASampleOfItsLinesMisjudgesIt) {
   lines.AppendRule(all.size(), [&all](std::size_t row, std::string& line) { line = all[row]; });
   const Copy copy = CopyOf(all, lines, {{0, all.size() - 1}});
   ExpectText(copy.data, copy.text);
+}
+
+// A long copy is made in parts of 16384 lines side by side: parts that begin
+// and end inside runs, inside the copied ranges and across the gaps between
+// them give the text line for line.
+TEST(CopiedLines, GiveTheSameTextWhenMadeInParts) {
+  std::vector<std::string> all;
+  for (int i = 0; i < 7; ++i)
+    for (std::string& line : MixedLines()) all.push_back(std::move(line));
+  all.insert(all.begin() + 16383, {"π ≈ 3.14159", "𝄞 clef"});
+  const std::size_t packed = all.size();
+  for (std::size_t row = 0; row < 40000; ++row) all.push_back("r " + std::to_string(row));
+  ListLines lines;
+  for (std::size_t row = 0; row < packed; ++row) lines.Append(all[row]);
+  lines.AppendRule(
+      40000, [&all, packed](std::size_t row, std::string& line) { line = all[packed + row]; });
+  for (const Rows& rows : {Rows{{0, all.size() - 1}},
+                           Rows{{5, 16390}, {16392, 16392}, {20000, 50000}, {50002, 61001}}}) {
+    const Copy copy = CopyOf(all, lines, rows);
+    ExpectText(copy.data, copy.text);
+  }
+}
+
+// A rule that gives another line each time it is asked for one still gives a
+// text of one line a row, and never one longer than its place.
+TEST(CopiedLines, OfARuleThatChangesItsLinesAreWholeLines) {
+  ListLines lines;
+  auto asked = std::make_shared<std::atomic<std::size_t>>(0);
+  lines.AppendRule(
+      100000, [asked](std::size_t, std::string& line) { line.assign(1 + (*asked)++ % 5, 'x'); });
+  const CopiedLines data(lines, {{0, 99999}});
+  const QByteArray text = data.data(QStringLiteral("text/plain"));
+  EXPECT_EQ(text.count('\n'), 100000);
+  EXPECT_TRUE(text.endsWith('\n'));
 }
 
 TEST(CopiedLines, OfNoLinesAreAnEmptyText) {

@@ -402,4 +402,22 @@ TEST(OutOfMemory, WhileDrawingEmptiesTheListsAndTheProgramGoesOn) {
   EXPECT_EQ(f.List().ListCount(), 0u);
 }
 
+// A failure as a long copy is made, in parts side by side, is answered as one
+// while drawing: the paste reads no text, and the program goes on.
+TEST(OutOfMemory, InALongCopyEmptiesTheListsAndTheProgramGoesOn) {
+  Fixture f;
+  f.List().AddItems(100000, [](std::size_t row, std::string& line) {
+    if (row >= 60000) throw std::bad_alloc();
+    line = std::to_string(row);
+  });
+  QCoreApplication::processEvents();
+  f.host->Key("Ctrl+A");
+  f.host->Key("Ctrl+C");
+  EXPECT_TRUE(QApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")).isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.messages, std::vector<std::string>{"NOT ENOUGH MEMORY"});
+  EXPECT_FALSE(f.ended);
+  EXPECT_EQ(f.List().ListCount(), 0u);
+}
+
 }  // namespace

@@ -68,7 +68,9 @@ class ListBox : public Control {
   // Adds `count` lines at once, each given by a rule: `line` writes the line
   // at `row` (0 for the first of them) into its string. Nothing is stored
   // per line; a line is made when it is shown, copied or read, so a list can
-  // hold millions of them at no cost.
+  // hold millions of them at no cost. A long copy makes its lines in parts
+  // side by side: the rule may be called from several threads at once, and
+  // gives the same line for the same row each time.
   void AddItems(std::size_t count, std::function<void(std::size_t row, std::string& line)> line);
   // Empties the list; what it shows next starts from its first line.
   void Clear();

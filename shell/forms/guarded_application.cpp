@@ -45,6 +45,8 @@ void RecoverFromOutOfMemory(bool later) {
   }
 }
 
+void GiveBackFreeHeap() { malloc_trim(0); }
+
 BeforeQt::BeforeQt() {
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_THRESHOLD, 2 << 20);

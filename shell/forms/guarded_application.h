@@ -38,6 +38,13 @@ class GuardedApplication : private BeforeQt, public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Gives the heap's free pages back to the system. What a click made its
+// answer with is freed by the time the event loop takes its next event, but
+// the heap keeps the pages it took: the next click finds them taken by what
+// the last one kept (lines added to a list) and touches fresh ones, and the
+// program grows by more than what it keeps.
+void GiveBackFreeHeap();
+
 // What a program says when an answer needed more memory than was left; its
 // help lists it among the messages.
 inline constexpr char kOutOfMemory[] = "NOT ENOUGH MEMORY";

@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -16,6 +17,7 @@
 
 #include "forms/copy_commands.h"
 #include "forms/guarded_application.h"
+#include "forms/in_parallel.h"
 #include "forms/list_model.h"
 
 namespace toolbox::detail {
@@ -42,7 +44,7 @@ bool IsText(const QString& mimeType) {
 }
 
 void CopyLines(const QListView* view, const ListModel* model) {
-  std::vector<std::pair<std::size_t, std::size_t>> rows;
+  CopiedLines::Rows rows;
   for (const QItemSelectionRange& range : view->selectionModel()->selection())
     rows.emplace_back(range.top(), range.bottom());
   std::sort(rows.begin(), rows.end());
@@ -101,7 +103,7 @@ void AddCopyCommands(QListView* view, const ListModel* model) {
   QObject::connect(commands.selectAll, &QAction::triggered, view, [view] { view->selectAll(); });
 }
 
-CopiedLines::CopiedLines(ListLines lines, std::vector<std::pair<std::size_t, std::size_t>> rows)
+CopiedLines::CopiedLines(ListLines lines, Rows rows)
     : lines_(std::move(lines)), rows_(std::move(rows)) {}
 
 bool CopiedLines::hasFormat(const QString& mimeType) const { return IsText(mimeType); }
@@ -161,6 +163,27 @@ QVariant CopiedLines::retrieveData(const QString& mimeType, QMetaType type) cons
 }
 
 QByteArray CopiedLines::Bytes() const {
+  const Rows parts = Parts();
+  const unsigned threads = ParallelThreads();
+  if (parts.size() > 1 && threads > 1) {
+    QByteArray text = InParts(parts, threads);
+    if (!text.isNull()) return text;
+  }
+  return InOnePass();
+}
+
+CopiedLines::Rows CopiedLines::Parts() const {
+  constexpr std::size_t kPartLines = 1 << 14;
+  Rows parts;
+  for (auto [first, last] : rows_)
+    for (; first <= last; first += kPartLines)
+      parts.emplace_back(first, std::min(last, first + kPartLines - 1));
+  return parts;
+}
+
+// Made line by line into a block of the size that a sample of the lines
+// foretells, grown as the text outgrows it.
+QByteArray CopiedLines::InOnePass() const {
   // A little more than the sample says, so that a text a little longer
   // needs no second allocation; what is left over is given back.
   const std::size_t expected = ExpectedBytes();
@@ -170,6 +193,43 @@ QByteArray CopiedLines::Bytes() const {
     return true;
   });
   return std::move(text).Take();
+}
+
+// Made in parts side by side, twice: first each part's size, then, into a
+// block of the text's exact size, each part in its place. Each line is made
+// twice, but on several processors at once, so that the text takes a
+// fraction of the time of one pass, and its block holds no byte more than
+// the text. Null where a part's lines came out longer or shorter the second
+// time (a rule that does not give the same line for the same row).
+QByteArray CopiedLines::InParts(const Rows& parts, unsigned threads) const {
+  std::vector<std::size_t> ends(parts.size());
+  InParallel(parts.size(), threads, [&](std::size_t i) {
+    std::size_t bytes = 0;
+    lines_.ForEach(parts[i].first, parts[i].second, [&](std::string_view line) {
+      bytes += line.size() + 1;
+      return true;
+    });
+    ends[i] = bytes;
+  });
+  for (std::size_t i = 1; i < ends.size(); ++i) ends[i] += ends[i - 1];
+
+  QByteArray text(static_cast<qsizetype>(ends.back()), Qt::Uninitialized);
+  char* const begin = text.data();
+  AdviseHugePages(begin, text.size());
+  std::atomic<bool> same = true;
+  InParallel(parts.size(), threads, [&](std::size_t i) {
+    char* at = begin + (i == 0 ? 0 : ends[i - 1]);
+    char* const end = begin + ends[i];
+    const bool fits = lines_.ForEach(parts[i].first, parts[i].second, [&](std::string_view line) {
+      if (static_cast<std::size_t>(end - at) <= line.size()) return false;
+      std::memcpy(at, line.data(), line.size());
+      at += line.size();
+      *at++ = '\n';
+      return true;
+    });
+    if (!fits || at != end) same = false;
+  });
+  return same ? text : QByteArray();
 }
 
 QString CopiedLines::Text() const {

@@ -16,7 +16,7 @@ void ListLines::Packed::Append(std::string_view line) {
   // they were (at most with an empty block at the end, which the next line
   // fills).
   if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < bytes) {
-    constexpr std::size_t kFirstBlock = 256, kLargestBlock = 64 << 10;
+    constexpr std::size_t kFirstBlock = 256, kLargestBlock = 4 << 10;
     std::string block;
     block.reserve(std::max(bytes, blocks_.empty()
                                       ? kFirstBlock

@@ -10,7 +10,8 @@
 
 namespace toolbox::detail {
 
-// Writes the line at `row` of a run of lines given by a rule into `line`.
+// Writes the line at `row` of a run of lines given by a rule into `line`, the
+// same line each time; it may be called from several threads at once.
 using LineRule = std::function<void(std::size_t row, std::string& line)>;
 
 // The lines of a list box, as runs: lines added one by one are packed
@@ -36,7 +37,8 @@ class ListLines {
  private:
   // Lines added one by one, one after another, each its length (seven bits
   // a byte, the last byte below 128) and then its bytes, in blocks that are
-  // filled and never moved, each twice the last up to 64 KiB; with where
+  // filled and never moved, each twice the last up to 4 KiB (a page), so that
+  // the room a list holds beyond its lines stays below a page; with where
   // every 64th line begins, from which a line is found in at most 63 steps.
   class Packed {
    public:

@@ -61,6 +61,9 @@ void ListModel::Announce() {
   // The view counts rows in an int: a list holds at most INT_MAX lines.
   const std::size_t count = std::min<std::size_t>(lines_.Count(), INT_MAX);
   if (count <= announced_) return;
+  // The handler that added the lines is done, and what it made them with is
+  // freed.
+  GiveBackFreeHeap();
   beginInsertRows(QModelIndex(), static_cast<int>(announced_), static_cast<int>(count - 1));
   announced_ = count;
   endInsertRows();
