@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,8 +34,15 @@ FormHost::Events Quiet() {
 
 // What the window shows of AREA of SURFACE, as the screen holds its pixels.
 QImage Shown(SurfaceWidget& surface, const QRect& shown) {
-  for (int pass = 0; pass < 10; ++pass) QCoreApplication::processEvents();
   QWidget* window = surface.window();
+  // On a display, the window is first mapped, given the focus and drawn.
+  QElapsedTimer waited;
+  waited.start();
+  const bool display = QGuiApplication::platformName() != QStringLiteral("offscreen");
+  while (display && waited.elapsed() < 2000 &&
+         (!window->windowHandle()->isExposed() || waited.elapsed() < 50))
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  for (int pass = 0; pass < 10; ++pass) QCoreApplication::processEvents();
   const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
   return screen.copy(QRect(surface.mapTo(window, shown.topLeft()), shown.size()))
       .convertToFormat(QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace toolbox::detail {
 
@@ -130,40 +131,58 @@ void PrintedLines::Draw(QPainter& painter, const QRegion& exposed, std::optional
     bands_.clear();
     bandBytes_ = 0;
   }
-  std::vector<QString> keys;
-  int missingFrom = last + 1, missingTo = first - 1;
-  for (int band = first; band <= last; ++band) {
-    keys.push_back(BandKey(band));
-    if (!keys.back().isEmpty() && !bands_.contains(keys.back())) {
-      missingFrom = std::min(missingFrom, band);
-      missingTo = band;
-    }
-  }
-  for (int band = first; band <= last; ++band) {
-    if (band >= missingFrom && band <= missingTo) continue;
-    const auto kept = bands_.constFind(keys[band - first]);
-    if (kept != bands_.cend()) painter.drawImage(QPoint(0, band * height), *kept);
-  }
-  if (missingFrom > missingTo) return;
-
-  // The bands not kept are drawn in place, with the lines on either side,
-  // and kept as the device then holds them where they lie wholly in view.
-  const QRect missing(0, missingFrom * height, width, (missingTo - missingFrom + 1) * height);
-  painter.save();
-  painter.setClipRect(missing, Qt::IntersectClip);
-  DrawPieces(painter, missingFrom - 1, missingTo + 1);
-  painter.restore();
+  // The bands kept are copied; of those not kept, the ones wholly in view
+  // are drawn in place, with the lines on either side, and kept as the
+  // device then holds them, and the ones cut off at the edge of the view
+  // are drawn whole apart, kept, and copied.
   const QPoint onDevice(static_cast<int>(painter.deviceTransform().dx()),
                         static_cast<int>(painter.deviceTransform().dy()));
-  for (int band = missingFrom; band <= missingTo; ++band) {
-    const QString& key = keys[band - first];
+  std::vector<std::pair<int, QString>> inPlace, apart;
+  QRegion inPlaceRows;
+  for (int band = first; band <= last; ++band) {
+    QString key = BandKey(band);
+    if (key.isEmpty()) continue;
+    const auto kept = bands_.constFind(key);
     const QRect place(0, band * height, width, height);
-    if (key.isEmpty() || bands_.contains(key) || !(QRegion(place) - exposed).isEmpty() ||
-        !device->rect().contains(place.translated(onDevice)))
-      continue;
-    QImage kept = device->copy(place.translated(onDevice));
-    bandBytes_ += kept.sizeInBytes();
-    bands_.insert(key, std::move(kept));
+    if (kept != bands_.cend()) {
+      painter.drawImage(place.topLeft(), *kept);
+    } else if ((QRegion(place) - exposed).isEmpty() &&
+               device->rect().contains(place.translated(onDevice))) {
+      inPlace.emplace_back(band, std::move(key));
+      inPlaceRows += place;
+    } else {
+      apart.emplace_back(band, std::move(key));
+    }
+  }
+  const auto keep = [this](const QString& key, QImage band) {
+    bandBytes_ += band.sizeInBytes();
+    bands_.insert(key, std::move(band));
+  };
+  if (!inPlace.empty()) {
+    painter.save();
+    painter.setClipRegion(inPlaceRows, Qt::IntersectClip);
+    DrawPieces(painter, inPlace.front().first - 1, inPlace.back().first + 1);
+    painter.restore();
+    for (const auto& [band, key] : inPlace) {
+      if (!bands_.contains(key))
+        keep(key, device->copy(QRect(0, band * height, width, height).translated(onDevice)));
+    }
+  }
+  for (const auto& [band, key] : apart) {
+    if (!bands_.contains(key)) {
+      QImage image(width, height, device->format());
+      image.fill(*plain);
+      QPainter into(&image);
+      into.setRenderHints(painter.renderHints());
+      into.setLayoutDirection(painter.layoutDirection());
+      into.setFont(painter.font());
+      into.setPen(painter.pen());
+      into.translate(0, -band * height);
+      DrawPieces(into, band - 1, band + 1);
+      into.end();
+      keep(key, std::move(image));
+    }
+    painter.drawImage(QPoint(0, band * height), bands_[key]);
   }
 }
 
