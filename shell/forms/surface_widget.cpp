@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <system_error>
 
 #include "forms/accessibility.h"
@@ -68,6 +69,7 @@ SurfaceWidget::SurfaceWidget(QWidget* parent, QColor back, QColor fore, QFont fo
       font_(FullyHinted(font)),
       metrics_(font_),
       columnWidth_(ColumnWidth(QFontMetricsF(font_))),
+      printed_(font_),
       // A picture box lies in a frame, which takes the focus for it; the
       // form's own surface fills its window.
       holder_(parent == nullptr || parent->isWindow() ? static_cast<QWidget*>(this) : parent) {
@@ -105,7 +107,7 @@ void SurfaceWidget::Write(const std::string& text) {
     return;
   }
   const QString shown = QString::fromStdString(text);
-  runs_.push_back({line_, x_, shown});
+  printed_.Add(line_, x_, shown);
   x_ += metrics_.horizontalAdvance(shown);
   text_.back() += text;
   lineOpen_ = true;
@@ -147,7 +149,7 @@ void SurfaceWidget::Print(std::initializer_list<PrintItem> items, LineEnd end) {
 }
 
 void SurfaceWidget::Cls() {
-  runs_.clear();
+  printed_.Clear();
   text_.assign(1, std::string());
   selected_ = false;
   line_ = 0;
@@ -204,11 +206,10 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   } else {
     painter.setPen(fore_);
   }
-  for (const Run& run : runs_) {
-    const int top = run.line * height;
-    if (top > event->rect().bottom() || top + height < event->rect().top()) continue;
-    painter.drawText(run.x, top + metrics_.ascent(), run.text);
-  }
+  // Where the text lies on the background colour alone, its lines are kept
+  // drawn.
+  const bool plain = picture_ == nullptr && lines_.empty() && !selected_;
+  printed_.Draw(painter, event->region(), plain ? std::optional<QColor>(back_) : std::nullopt);
 }
 
 bool SurfaceWidget::InPrintedArea(QPoint at) const {
@@ -232,19 +233,19 @@ QRect SurfaceWidget::ShownRect() const {
 }
 
 SurfaceWidget& SurfaceWidget::CopySource() {
-  if (!runs_.empty() || holder_ == this) return *this;
+  if (!printed_.Pieces().empty() || holder_ == this) return *this;
   // The class has no meta-object of its own, so the widgets are told apart
   // by their C++ type.
   for (QWidget* widget : findChildren<QWidget*>()) {
     auto* inner = dynamic_cast<SurfaceWidget*>(widget);
-    if (inner != nullptr && !inner->runs_.empty()) return *inner;
+    if (inner != nullptr && !inner->printed_.Pieces().empty()) return *inner;
   }
   return *this;
 }
 
 void SurfaceWidget::SelectAll() {
   SurfaceWidget& source = CopySource();
-  if (source.runs_.empty() || source.selected_) return;
+  if (source.printed_.Pieces().empty() || source.selected_) return;
   source.selected_ = true;
   source.update();
 }
@@ -253,13 +254,13 @@ void SurfaceWidget::SelectAll() {
 // costs what it did.
 std::vector<int> SurfaceWidget::InkEnds() const {
   std::vector<int> ends(text_.size(), 0);
-  for (const Run& run : runs_) {
-    // A run's ink ends before the blanks that end it.
-    qsizetype inked = run.text.size();
-    while (inked > 0 && run.text[inked - 1] == u' ') --inked;
+  for (const PrintedLines::Piece& piece : printed_.Pieces()) {
+    // A piece's ink ends before the blanks that end it.
+    qsizetype inked = piece.text.size();
+    while (inked > 0 && piece.text[inked - 1] == u' ') --inked;
     if (inked == 0) continue;
-    const int end = run.x + metrics_.horizontalAdvance(run.text.left(inked));
-    ends[run.line] = std::max(ends[run.line], end);
+    const int end = piece.x + metrics_.horizontalAdvance(piece.text.left(inked));
+    ends[piece.line] = std::max(ends[piece.line], end);
   }
   return ends;
 }

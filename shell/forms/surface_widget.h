@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/controls.h"
+#include "forms/printed_lines.h"
 
 class QSvgRenderer;
 
@@ -23,8 +24,9 @@ struct DrawnLine {
 };
 
 // The inner area of a form or a picture box: its background, fixed picture,
-// lines and printed text. Printed text is kept as runs, so every repaint
-// draws it again.
+// lines and printed text. Printed text is kept as pieces, and its lines as
+// drawn (PrintedLines), so that a repaint draws only what it has not drawn
+// before.
 class SurfaceWidget : public QWidget {
  public:
   SurfaceWidget(QWidget* parent, QColor back, QColor fore, QFont font);
@@ -59,6 +61,13 @@ class SurfaceWidget : public QWidget {
   // surface is cut off, else "".
   QString HiddenLine(int line) const;
 
+  // The printed text as it is drawn, with the font and the colours it is
+  // drawn in.
+  const PrintedLines& Lines() const { return printed_; }
+  const QFont& PrintFont() const { return font_; }
+  QColor BackColour() const { return back_; }
+  QColor PrintColour() const { return fore_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;  // the tooltip of a line cut at the edge
@@ -67,11 +76,6 @@ class SurfaceWidget : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  struct Run {
-    int line;
-    int x;
-    QString text;
-  };
   void Write(const std::string& text);
   void NewLine();
   void TabTo(int column);
@@ -89,7 +93,7 @@ class SurfaceWidget : public QWidget {
   std::future<QImage> pending_;
   const QImage& Backdrop(qreal ratio);
   std::vector<DrawnLine> lines_;
-  std::vector<Run> runs_;
+  PrintedLines printed_;
   std::vector<std::string> text_{std::string()};
   int line_ = 0;
   int x_ = 0;
