@@ -7,10 +7,10 @@
 
 namespace toolbox::launcher {
 
-// The launcher's translation for the first of LOCALE's languages that has
-// one (QLocale::system() takes them from LANGUAGE, then LC_ALL, LC_MESSAGES
-// and LANG), from the .qm files the launcher holds; none where no language
-// has one, and the launcher speaks English. The forms' own texts are never
+// The launcher's translation into the desktop's language (DesktopTranslator),
+// from the .qm files the launcher holds; none where the desktop speaks
+// English or a language the launcher does not, and the launcher speaks
+// English. The forms' own texts are never
 // translated: they are the programs' texts as they stand.
 std::unique_ptr<QTranslator> LauncherTranslator(const QLocale& locale = QLocale::system());
 
