@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Primes of x² - x + 41</source>
-        <translation>Primzahlen der Form x² - x + 41</translation>
+        <translation>Primzahlwerte von x² - x + 41</translation>
     </message>
     <message>
         <source>which values of x^2 - x + 41 are prime over a range of x</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Least Non-Residue, Prim. Root</source>
-        <translation>Kleinster Nichtrest, Primitivwurzel</translation>
+        <translation>Kl. Nichtrest, Primitivwurzel</translation>
     </message>
     <message>
         <source>the least quadratic non-residue and least primitive root of a prime</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Square Roots Modulo a Prime</source>
-        <translation>Quadratwurzeln modulo einer Primzahl</translation>
+        <translation>Quadratwurzeln modulo P</translation>
     </message>
     <message>
         <source>the solutions of X^2 = A (mod P)</source>

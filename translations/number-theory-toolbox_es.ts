@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Least Non-Residue, Prim. Root</source>
-        <translation>Menor no residuo, raíz primitiva</translation>
+        <translation>Menor no residuo, raíz prim.</translation>
     </message>
     <message>
         <source>the least quadratic non-residue and least primitive root of a prime</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Square Roots Modulo a Prime</source>
-        <translation>Raíces cuadradas módulo un primo</translation>
+        <translation>Raíces cuadradas módulo P</translation>
     </message>
     <message>
         <source>the solutions of X^2 = A (mod P)</source>

@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Prime Factors</source>
-        <translation>Décomposition en facteurs premiers</translation>
+        <translation>Facteurs premiers</translation>
     </message>
     <message>
         <source>the prime factors of N</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Prime Pairs p and 2p + 1</source>
-        <translation>Couples de premiers p et 2p + 1</translation>
+        <translation>Nombres premiers p et 2p + 1</translation>
     </message>
     <message>
         <source>the primes p of a range for which 2p + 1 is prime too</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Primes in a Range</source>
-        <translation>Nombres premiers d’un intervalle</translation>
+        <translation>Premiers dans un intervalle</translation>
     </message>
     <message>
         <source>all primes of a range and their count</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Primes of x² - x + 41</source>
-        <translation>Nombres premiers de la forme x² - x + 41</translation>
+        <translation>Premiers de forme x² - x + 41</translation>
     </message>
     <message>
         <source>which values of x^2 - x + 41 are prime over a range of x</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Sums of Two Primes</source>
-        <translation>Sommes de deux nombres premiers</translation>
+        <translation>Sommes de deux premiers</translation>
     </message>
     <message>
         <source>every way of writing an even N as a sum of two primes</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Least Non-Residue, Prim. Root</source>
-        <translation>Plus petit non-résidu, racine primitive</translation>
+        <translation>Non-résidu et racine primitive</translation>
     </message>
     <message>
         <source>the least quadratic non-residue and least primitive root of a prime</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Square Roots Modulo a Prime</source>
-        <translation>Racines carrées modulo un nombre premier</translation>
+        <translation>Racines carrées modulo P</translation>
     </message>
     <message>
         <source>the solutions of X^2 = A (mod P)</source>
