@@ -25,4 +25,11 @@ std::unique_ptr<QTranslator> LauncherTranslator(const QLocale& locale) {
 
 QString CatalogueText(const char* text) { return QCoreApplication::translate("catalogue", text); }
 
+std::string CommandLineText(const char* text) {
+  // Loaded on the first call, and kept for the life of the process.
+  static const QTranslator* const translator = LauncherTranslator().release();
+  const QString shown = translator ? translator->translate("CommandLine", text) : QString();
+  return shown.isEmpty() ? std::string(text) : shown.toStdString();
+}
+
 }  // namespace toolbox::launcher

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTranslator>
 #include <memory>
+#include <string>
 
 namespace toolbox::launcher {
 
@@ -18,5 +19,10 @@ std::unique_ptr<QTranslator> LauncherTranslator(const QLocale& locale = QLocale:
 // its search words)
 // as the installed translation shows it, or as it stands.
 QString CatalogueText(const char* text);
+
+// A text of the command line's (context CommandLine) in the desktop's
+// language, or as it stands. Needs no application object: --help is
+// printed before Qt starts, and the translation is loaded on the first call.
+std::string CommandLineText(const char* text);
 
 }  // namespace toolbox::launcher

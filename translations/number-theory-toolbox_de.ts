@@ -534,4 +534,46 @@
         <translation>Pi, Ziffern, Nachkommastellen</translation>
     </message>
 </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: number-theory-toolbox [--help | --version | --list] [QT-OPTION]...</source>
+        <translation>Aufruf: number-theory-toolbox [--help | --version | --list] [QT-OPTION]...</translation>
+    </message>
+    <message>
+        <source>Opens the window of the %1, which lists its %2 programs
+of elementary number theory by subject. Type words of what you look for to
+narrow the list; Return starts the chosen program in a window of its own.</source>
+        <translation>Öffnet das Fenster von %1, das die %2 Programme
+der elementaren Zahlentheorie nach Themen auflistet. Tippen Sie Wörter des
+Gesuchten, um die Liste einzuschränken; die Eingabetaste startet das gewählte
+Programm in einem eigenen Fenster.</translation>
+    </message>
+    <message>
+        <source>  -h, --help     print this help and exit
+      --version  print the version and the licence and exit
+      --list     print a line per program and exit: its file name, its menu
+                 name, its subject, what it answers and the program that would
+                 start ("-" where there is none), separated by tabs</source>
+        <translation>  -h, --help     diese Hilfe ausgeben und beenden
+      --version  Version und Lizenz ausgeben und beenden
+      --list     eine Zeile je Programm ausgeben und beenden: sein Dateiname,
+                 sein Name, sein Thema, was es beantwortet und das Programm,
+                 das starten würde ("-", wo es keines gibt), durch Tabulatoren
+                 getrennt</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform NAME, -style NAME and -reverse, are
+handed to Qt.</source>
+        <translation>Die Standardoptionen von Qt, etwa -platform NAME, -style NAME und -reverse,
+werden an Qt weitergegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>metainfo</name>
+    <message>
+        <source>Small programs that answer questions of elementary number theory</source>
+        <translation>Kleine Programme, die Fragen der elementaren Zahlentheorie beantworten</translation>
+    </message>
+</context>
 </TS>

@@ -534,4 +534,46 @@
         <translation>pi, décimales, chiffres</translation>
     </message>
 </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: number-theory-toolbox [--help | --version | --list] [QT-OPTION]...</source>
+        <translation>Utilisation : number-theory-toolbox [--help | --version | --list] [OPTION-QT]...</translation>
+    </message>
+    <message>
+        <source>Opens the window of the %1, which lists its %2 programs
+of elementary number theory by subject. Type words of what you look for to
+narrow the list; Return starts the chosen program in a window of its own.</source>
+        <translation>Ouvre la fenêtre de %1, qui range par thème ses %2
+programmes de théorie élémentaire des nombres. Tapez des mots de ce que vous
+cherchez pour réduire la liste ; Entrée lance le programme choisi dans une
+fenêtre à lui.</translation>
+    </message>
+    <message>
+        <source>  -h, --help     print this help and exit
+      --version  print the version and the licence and exit
+      --list     print a line per program and exit: its file name, its menu
+                 name, its subject, what it answers and the program that would
+                 start ("-" where there is none), separated by tabs</source>
+        <translation>  -h, --help     afficher cette aide et quitter
+      --version  afficher la version et la licence et quitter
+      --list     afficher une ligne par programme et quitter : son nom de
+                 fichier, son nom, son thème, ce qu’il donne et le programme
+                 qui serait lancé (« - » s’il n’y en a pas), séparés par des
+                 tabulations</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform NAME, -style NAME and -reverse, are
+handed to Qt.</source>
+        <translation>Les options standard de Qt, comme -platform NOM, -style NOM et -reverse, sont
+transmises à Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>metainfo</name>
+    <message>
+        <source>Small programs that answer questions of elementary number theory</source>
+        <translation>Petits programmes qui répondent aux questions de la théorie élémentaire des nombres</translation>
+    </message>
+</context>
 </TS>
