@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <iostream>
 
 #include "catalogue/catalogue.h"
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   answer["title"] = help->windowTitle();
-  answer["text"] = help->Text()->toPlainText();
+  // Its blocks as lines, every character kept (the plain text would turn
+  // the no-break spaces of French typography into blanks).
+  answer["text"] = help->Text()->document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
   answer["application"] = QCoreApplication::translate("HelpWindow", "Boxes");
   host.Key("Escape");
   answer["after"] = QString::fromStdString(host.Dump());
