@@ -25,7 +25,7 @@ constexpr const char* kTool = "order";
 
 // The help window and the form of kTool, as help_probe reports them.
 struct Probed {
-  QString before, title, text, application, after;
+  QString before, title, text, close, application, after;
 };
 
 Probed Probe(const char* language, const char* lang) {
@@ -40,7 +40,8 @@ Probed Probe(const char* language, const char* lang) {
   EXPECT_TRUE(process.waitForFinished(30000));
   EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
   const QJsonObject answer = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-  return {answer["before"].toString(), answer["title"].toString(), answer["text"].toString(),
+  return {answer["before"].toString(),      answer["title"].toString(),
+          answer["text"].toString(),        answer["close"].toString(),
           answer["application"].toString(), answer["after"].toString()};
 }
 
@@ -74,6 +75,7 @@ TEST_P(HelpInLanguage, TranslatesTheHelpAndQuotesTheFormAsItStands) {
 
   const Probed probed = Probe(c.language, c.lang);
   EXPECT_EQ(probed.title, shown("HelpWindow", "%1: Help").arg(kTool));
+  EXPECT_EQ(probed.close, shown("HelpWindow", "Close"));
   const QStringList lines = probed.text.split('\n');
   for (const char* heading :
        {"Boxes", "Buttons", "What the answer can read", "Messages", "Example", "Buttons and keys"})

@@ -1,14 +1,16 @@
 // help_probe TOOL: TOOL's real form, headless, in the language of the
 // environment it is started in (LANGUAGE, LANG ...), as a program starts:
 // writes one JSON object with the form's dump, the help window that F1
-// opens (its title and text), the form's dump once Escape has closed it,
+// opens (its title, text and Close button), the form's dump once Escape has closed it,
 // and what the application's own translation makes of the help window's
 // first heading, which must be nothing: the help's translation is the
 // window's alone. For help_language_test.cpp, which starts it under each
 // language.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <iostream>
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   answer["title"] = help->windowTitle();
+  answer["close"] = help->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->text();
   // Its blocks as lines, every character kept (the plain text would turn
   // the no-break spaces of French typography into blanks).
   answer["text"] = help->Text()->document()->toRawText().replace(QChar::ParagraphSeparator, '\n');

@@ -122,6 +122,8 @@ HelpWindow::HelpWindow(QWidget* form, const std::string& tool)
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   QPushButton* close_button = buttons->button(QDialogButtonBox::Close);
+  // Qt's own text would stay English: its translations are not loaded.
+  close_button->setText(tr("Close"));
   close_button->setAccessibleName(tr("Close"));
   close_button->setAccessibleDescription(tr("Closes the help."));
   close_button->setAutoDefault(false);
