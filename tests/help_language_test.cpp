@@ -16,6 +16,9 @@
 #include "forms/help_text.h"
 #include "forms/help_window.h"
 
+// A failing comparison of texts shows them as text.
+static void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+
 namespace {
 
 using namespace toolbox;
