@@ -9,6 +9,9 @@
 
 namespace toolbox::launcher {
 
+// A text as the user reads it: SOURCE translated, or as it stands.
+using TextShown = std::function<std::string(const char* source)>;
+
 // What the launcher's command line asks for.
 struct Command {
   enum class Action {
@@ -21,13 +24,15 @@ struct Command {
 };
 
 // Reads the launcher's command line. --help (or -h) prints the help on OUT,
-// --version the name, version and licence, and the launcher ends with status
-// 0; --list asks for the list of programs. Qt's standard options (-platform
+// in the desktop's language where SHOWN translates its texts (context
+// CommandLine), --version the name, version and licence, and the launcher
+// ends with status 0; --list asks for the list of programs. Qt's standard options (-platform
 // NAME, -style NAME, -reverse ...) are left in place for Qt to take, with any
 // of these or alone. Anything else is refused with the usage line on ERR and
 // status 2. Plain C++, read before Qt starts, so that none of it needs a
 // display.
-Command ReadCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+Command ReadCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                        const TextShown& shown = {});
 
 // What --list prints: one line per program, with its file name, its menu
 // name, its subject, what it answers and the full path of the program the
@@ -36,7 +41,6 @@ Command ReadCommandLine(int argc, const char* const* argv, std::ostream& out, st
 // answers as the user reads them (translated), where it is given.
 void PrintProgramList(const std::vector<ProgramInfo>& programs,
                       const std::function<std::string(const char* name)>& path_of,
-                      std::ostream& out,
-                      const std::function<std::string(const char* text)>& shown = {});
+                      std::ostream& out, const TextShown& shown = {});
 
 }  // namespace toolbox::launcher

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   using namespace toolbox::launcher;
   // Read before Qt starts: --help, --version and --list need no display.
   // Qt's own options stay in argv for QApplication to take.
-  const Command command = ReadCommandLine(argc, argv, std::cout, std::cerr);
+  const Command command = ReadCommandLine(argc, argv, std::cout, std::cerr, CommandLineText);
   if (command.action == Command::Action::kEnd) return command.status;
   if (command.action == Command::Action::kListPrograms) return ListPrograms(argc, argv);
   toolbox::StartAhead ahead;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "desktop/desktop_language.h"
+
 // The .qm files are built into the launcher's library, whose resources a
 // program must name to keep (outside any namespace).
 #ifdef TOOLBOX_TRANSLATIONS
@@ -13,18 +15,21 @@ namespace toolbox::launcher {
 std::unique_ptr<QTranslator> LauncherTranslator(const QLocale& locale) {
 #ifdef TOOLBOX_TRANSLATIONS
   HoldTranslations();
-  auto translator = std::make_unique<QTranslator>();
-  // In the order of the locale's languages: de_AT, then de.
-  if (translator->load(locale, QStringLiteral("number-theory-toolbox"), QStringLiteral("_"),
-                       QStringLiteral(":/translations"))) {
-    return translator;
-  }
+  return DesktopTranslator(QStringLiteral("number-theory-toolbox"),
+                           QStringLiteral(":/translations"), locale);
 #else
   static_cast<void>(locale);
-#endif
   return nullptr;
+#endif
 }
 
 QString CatalogueText(const char* text) { return QCoreApplication::translate("catalogue", text); }
+
+std::string CommandLineText(const char* text) {
+  // Loaded on the first call, and kept for the life of the process.
+  static const QTranslator* const translator = LauncherTranslator().release();
+  const QString shown = translator ? translator->translate("CommandLine", text) : QString();
+  return shown.isEmpty() ? std::string(text) : shown.toStdString();
+}
 
 }  // namespace toolbox::launcher

@@ -6,6 +6,8 @@
 # sentence, WORDS the catalogue's search words as they stand, as the launcher
 # holds them ("prime,twin"), KEYWORDS the entry's own (Keywords=), which the
 # translated words come before. A text without a translation gets no line.
+# toolbox_metainfo_summaries(OUT SUMMARY): the same for the metainfo's
+# summary, from the same files (context "metainfo").
 
 # Each language's file, read once for every entry.
 foreach(language IN LISTS TOOLBOX_LANGUAGES)
@@ -53,6 +55,22 @@ function(toolbox_entry_translations out name summary words keywords)
     if(NOT shown_words STREQUAL "")
       string(REGEX REPLACE "[ \t]*,[ \t]*" ";" shown_words "${shown_words}")
       string(APPEND lines "Keywords[${language}]=${shown_words};${keywords}\n")
+    endif()
+  endforeach()
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+function(toolbox_metainfo_summaries out summary)
+  set(lines "")
+  foreach(language IN LISTS TOOLBOX_LANGUAGES)
+    toolbox_ts_translation(shown "${TOOLBOX_ENTRY_TS_${language}}" "${summary}")
+    if(NOT shown STREQUAL "")
+      foreach(pair "&;&amp;" "<;&lt;" ">;&gt;")
+        list(GET pair 0 plain)
+        list(GET pair 1 escaped)
+        string(REPLACE "${plain}" "${escaped}" shown "${shown}")
+      endforeach()
+      string(APPEND lines "  <summary xml:lang=\"${language}\">${shown}</summary>\n")
     endif()
   endforeach()
   set(${out} "${lines}" PARENT_SCOPE)

@@ -122,6 +122,10 @@ endforeach()
 if(TARGET launcher)
   string(APPEND TOOLBOX_PROVIDED_IDS "    <id>${TOOLBOX_SUITE_ID}.desktop</id>\n")
 endif()
+# Its summary in each language of the launcher's translations.
+file(READ ${packaging_dir}/${TOOLBOX_SUITE_ID}.metainfo.xml.in metainfo)
+string(REGEX MATCH "<summary>([^<]*)</summary>" summary "${metainfo}")
+toolbox_metainfo_summaries(TOOLBOX_TRANSLATED_SUMMARIES "${CMAKE_MATCH_1}")
 configure_file(${packaging_dir}/${TOOLBOX_SUITE_ID}.metainfo.xml.in
                ${staging_dir}/${TOOLBOX_SUITE_ID}.metainfo.xml @ONLY)
 install(FILES ${staging_dir}/${TOOLBOX_SUITE_ID}.metainfo.xml

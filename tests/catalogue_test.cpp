@@ -1,17 +1,20 @@
 // The catalogue's list (generated from catalogue/programs.txt) against the
 // tools it names: the launcher shows its captions and titles without
 // linking a tool, so they must be the forms' own. And the programs' menu
-// names, which a user tells the programs apart by.
+// names, which a user tells the programs apart by, in English and in each
+// language of the launcher's translations.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "ts_file.h"
 
 namespace {
 
@@ -32,11 +35,13 @@ TEST(Catalogue, CaptionsAndTitlesAreTheFormsOwn) {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// A name as a reader compares names: its letters and digits, in lower case.
+// A name as a reader compares names: its letters and digits, in lower case
+// (letters beyond ASCII as they stand).
 std::string Compared(std::string_view name) {
   std::string key;
   for (const char c : name) {
     if (IsLetter(c) || (c >= '0' && c <= '9')) key += static_cast<char>(c | 0x20);
+    if (static_cast<unsigned char>(c) >= 0x80) key += c;
   }
   return key;
 }
@@ -72,8 +77,9 @@ bool InTitleCase(std::string_view name) {
 }
 
 // What is wrong with the menu names of a list of programs: each fault names
-// the program.
-std::vector<std::string> NameFaults(const std::vector<toolbox::ProgramInfo>& programs) {
+// the program. Title case is English's alone.
+std::vector<std::string> NameFaults(const std::vector<toolbox::ProgramInfo>& programs,
+                                    bool english = true) {
   std::vector<std::string> faults;
   std::map<std::string, std::string> seen;  // compared name -> program
   for (const toolbox::ProgramInfo& program : programs) {
@@ -84,7 +90,7 @@ std::vector<std::string> NameFaults(const std::vector<toolbox::ProgramInfo>& pro
       continue;
     }
     if (Length(name) > 30) faults.push_back(who + ": over 30 characters");
-    if (!InTitleCase(name)) faults.push_back(who + ": not in title case");
+    if (english && !InTitleCase(name)) faults.push_back(who + ": not in title case");
     if (Compared(name) == Compared(program.name)) faults.push_back(who + ": the file's name");
     const auto [at, fresh] = seen.emplace(Compared(name), program.name);
     if (!fresh) faults.push_back(who + ": like the name of " + at->second);
@@ -101,6 +107,26 @@ std::string Joined(const std::vector<std::string>& lines) {
 TEST(MenuNames, AreShortInTitleCaseUnlikeEachOtherAndUnlikeTheFileNames) {
   const std::vector<std::string> faults = NameFaults(toolbox::Programs());
   EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+// The same in each language, as the launcher and the desktop entries show
+// them (translations/number-theory-toolbox_LANG.ts, context "catalogue").
+TEST(MenuNames, AreShortAndUnlikeEachOtherInEachLanguage) {
+  std::istringstream languages(TOOLBOX_LANGUAGES);
+  for (std::string language; languages >> language;) {
+    const auto file = toolbox::testing::ReadTsFile(
+        SOURCE_DIR "/translations/number-theory-toolbox_" + language + ".ts");
+    ASSERT_EQ(file.error, "") << language;
+    std::vector<std::string> names;  // kept, as the list points into them
+    names.reserve(toolbox::Programs().size());
+    std::vector<toolbox::ProgramInfo> translated = toolbox::Programs();
+    for (toolbox::ProgramInfo& program : translated) {
+      names.push_back(file.Translation("catalogue", program.menu_name));
+      program.menu_name = names.back().c_str();
+    }
+    const std::vector<std::string> faults = NameFaults(translated, false);
+    EXPECT_TRUE(faults.empty()) << language << ":\n" << Joined(faults);
+  }
 }
 
 // The rules find each kind of fault, in a list of two programs of which the

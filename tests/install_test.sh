@@ -153,6 +153,13 @@ for entry in "$apps"/*.desktop; do
 done
 provided=$(grep -c '<id>.*\.desktop</id>' "$metainfo")
 [ "$provided" = "$(ls "$apps" | wc -l)" ] || fail "the metainfo provides $provided ids"
+# Its summary in each language the launcher speaks, unlike the English one.
+english=$(sed -n 's|^ *<summary>\(.*\)</summary>$|\1|p' "$metainfo")
+[ -n "$english" ] || fail "the metainfo has no summary"
+for language in de fr es; do
+  summary=$(sed -n "s|^ *<summary xml:lang=\"$language\">\\(.*\\)</summary>\$|\\1|p" "$metainfo")
+  { [ -n "$summary" ] && [ "$summary" != "$english" ]; } || fail "the metainfo has no summary in $language"
+done
 
 # The documents: the launcher's manual page, gzipped, naming this prefix's
 # programs folder and every program; the copyright and the changelog.

@@ -172,49 +172,78 @@ TEST(Languages, TheFilterFindsTheWordsShownAndTheEnglishOnes) {
   }
 }
 
-// --list as the built launcher prints it, under the desktop's language
-// variables: LANGUAGE first, in its order, then LANG; English otherwise.
-TEST(Languages, ListFollowsTheDesktopsLanguage) {
+// --list and --help as the built launcher prints them, under the desktop's
+// language variables: LANGUAGE first, in its order, then LANG; English
+// otherwise. --help is printed before Qt starts, with no application object.
+TEST(Languages, ListAndHelpFollowTheDesktopsLanguage) {
   if (!Translated()) GTEST_SKIP() << "built without Qt's translation tools";
   const QString launcher = QCoreApplication::applicationDirPath() + "/number-theory-toolbox";
   ASSERT_TRUE(QFileInfo(launcher).isExecutable()) << launcher.toStdString();
   struct Case {
     const char* language;  // LANGUAGE, unset where empty
     const char* lang;      // LANG
-    const char* first;     // the first line, but for its path
+    const char* first;     // the first line of --list, but for its path
+    const char* usage;     // the first line of --help
+    const char* lists;     // --help on what the launcher lists (%1: how many)
   };
   const Case cases[] = {
       {"de", "C.UTF-8",
        "test\tPrimzahltest\tPrimzahlen und Primfaktoren\tob N eine Primzahl ist, und wenn nicht, "
-       "der kleinste Teiler von N\t"},
+       "der kleinste Teiler von N\t",
+       "Aufruf: number-theory-toolbox [--help | --version | --list] [QT-OPTION]...",
+       "Öffnet das Fenster von Number Theory Toolbox, das die %1 Programme\n"},
       {"fr", "en_US.UTF-8",
        "test\tTest de primalité\tnombres premiers et facteurs\tsi N est premier et, sinon, son "
        "plus "
-       "petit diviseur\t"},
+       "petit diviseur\t",
+       "Utilisation : number-theory-toolbox [--help | --version | --list] [OPTION-QT]...",
+       "Ouvre la fenêtre de Number Theory Toolbox, qui range par thème ses %1\n"},
       {"xx:es", "C.UTF-8",
        "test\tTest de primalidad\tprimos y factores\tsi N es primo y, si no lo es, su menor "
-       "divisor\t"},
+       "divisor\t",
+       "Uso: number-theory-toolbox [--help | --version | --list] [OPCIÓN-QT]...",
+       "Abre la ventana de Number Theory Toolbox, que agrupa por tema sus %1\n"},
       {"", "de_DE.UTF-8",
        "test\tPrimzahltest\tPrimzahlen und Primfaktoren\tob N eine Primzahl ist, und wenn nicht, "
-       "der kleinste Teiler von N\t"},
+       "der kleinste Teiler von N\t",
+       "Aufruf: number-theory-toolbox [--help | --version | --list] [QT-OPTION]...",
+       "Öffnet das Fenster von Number Theory Toolbox, das die %1 Programme\n"},
       {"xx", "C.UTF-8",
        "test\tPrimality Test\tprimes and factors\twhether N is prime, and if not its smallest "
-       "divisor\t"},
+       "divisor\t",
+       "Usage: number-theory-toolbox [--help | --version | --list] [QT-OPTION]...",
+       "Opens the window of the Number Theory Toolbox, which lists its %1 programs\n"},
+      {"en:de", "de_DE.UTF-8",
+       "test\tPrimality Test\tprimes and factors\twhether N is prime, and if not its smallest "
+       "divisor\t",
+       "Usage: number-theory-toolbox [--help | --version | --list] [QT-OPTION]...",
+       "Opens the window of the Number Theory Toolbox, which lists its %1 programs\n"},
   };
   for (const Case& c : cases) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) environment.remove(name);
     if (*c.language != '\0') environment.insert("LANGUAGE", c.language);
     environment.insert("LANG", c.lang);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(launcher, {"--list"});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitCode(), 0);
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_TRUE(out.startsWith(QString::fromUtf8(c.first))) << c.language << " " << c.lang << ":\n"
-                                                            << out.toStdString();
-    EXPECT_EQ(out.count('\n'), static_cast<int>(Programs().size()));
+    const auto run = [&](const char* option) {
+      QProcess process;
+      process.setProcessEnvironment(environment);
+      process.start(launcher, {option});
+      EXPECT_TRUE(process.waitForFinished(30000));
+      EXPECT_EQ(process.exitCode(), 0) << option;
+      return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString list = run("--list");
+    EXPECT_TRUE(list.startsWith(QString::fromUtf8(c.first))) << c.language << " " << c.lang << ":\n"
+                                                             << list.toStdString();
+    EXPECT_EQ(list.count('\n'), static_cast<int>(Programs().size()));
+    const QString help = run("--help");
+    EXPECT_TRUE(help.startsWith(QString::fromUtf8(c.usage) + "\n\n" +
+                                QString::fromUtf8(c.lists).arg(Programs().size())))
+        << c.language << " " << c.lang << ":\n"
+        << help.toStdString();
+    // The options as they are typed, in every language.
+    for (const char* option : {"  -h, --help  ", "      --version  ", "      --list  "})
+      EXPECT_TRUE(help.contains(option)) << c.language << ": " << option;
   }
 }
 

@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Primes of x² - x + 41</source>
-        <translation>Primzahlen der Form x² - x + 41</translation>
+        <translation>Primzahlwerte von x² - x + 41</translation>
     </message>
     <message>
         <source>which values of x^2 - x + 41 are prime over a range of x</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Least Non-Residue, Prim. Root</source>
-        <translation>Kleinster Nichtrest, Primitivwurzel</translation>
+        <translation>Kl. Nichtrest, Primitivwurzel</translation>
     </message>
     <message>
         <source>the least quadratic non-residue and least primitive root of a prime</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Square Roots Modulo a Prime</source>
-        <translation>Quadratwurzeln modulo einer Primzahl</translation>
+        <translation>Quadratwurzeln modulo P</translation>
     </message>
     <message>
         <source>the solutions of X^2 = A (mod P)</source>
@@ -532,6 +532,48 @@
     <message>
         <source>pi,digits</source>
         <translation>Pi, Ziffern, Nachkommastellen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: number-theory-toolbox [--help | --version | --list] [QT-OPTION]...</source>
+        <translation>Aufruf: number-theory-toolbox [--help | --version | --list] [QT-OPTION]...</translation>
+    </message>
+    <message>
+        <source>Opens the window of the %1, which lists its %2 programs
+of elementary number theory by subject. Type words of what you look for to
+narrow the list; Return starts the chosen program in a window of its own.</source>
+        <translation>Öffnet das Fenster von %1, das die %2 Programme
+der elementaren Zahlentheorie nach Themen auflistet. Tippen Sie Wörter des
+Gesuchten, um die Liste einzuschränken; die Eingabetaste startet das gewählte
+Programm in einem eigenen Fenster.</translation>
+    </message>
+    <message>
+        <source>  -h, --help     print this help and exit
+      --version  print the version and the licence and exit
+      --list     print a line per program and exit: its file name, its menu
+                 name, its subject, what it answers and the program that would
+                 start ("-" where there is none), separated by tabs</source>
+        <translation>  -h, --help     diese Hilfe ausgeben und beenden
+      --version  Version und Lizenz ausgeben und beenden
+      --list     eine Zeile je Programm ausgeben und beenden: sein Dateiname,
+                 sein Name, sein Thema, was es beantwortet und das Programm,
+                 das starten würde ("-", wo es keines gibt), durch Tabulatoren
+                 getrennt</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform NAME, -style NAME and -reverse, are
+handed to Qt.</source>
+        <translation>Die Standardoptionen von Qt, etwa -platform NAME, -style NAME und -reverse,
+werden an Qt weitergegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>metainfo</name>
+    <message>
+        <source>Small programs that answer questions of elementary number theory</source>
+        <translation>Kleine Programme, die Fragen der elementaren Zahlentheorie beantworten</translation>
     </message>
 </context>
 </TS>

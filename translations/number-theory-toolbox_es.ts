@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Least Non-Residue, Prim. Root</source>
-        <translation>Menor no residuo, raíz primitiva</translation>
+        <translation>Menor no residuo, raíz prim.</translation>
     </message>
     <message>
         <source>the least quadratic non-residue and least primitive root of a prime</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Square Roots Modulo a Prime</source>
-        <translation>Raíces cuadradas módulo un primo</translation>
+        <translation>Raíces cuadradas módulo P</translation>
     </message>
     <message>
         <source>the solutions of X^2 = A (mod P)</source>
@@ -532,6 +532,46 @@
     <message>
         <source>pi,digits</source>
         <translation>pi, cifras, dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: number-theory-toolbox [--help | --version | --list] [QT-OPTION]...</source>
+        <translation>Uso: number-theory-toolbox [--help | --version | --list] [OPCIÓN-QT]...</translation>
+    </message>
+    <message>
+        <source>Opens the window of the %1, which lists its %2 programs
+of elementary number theory by subject. Type words of what you look for to
+narrow the list; Return starts the chosen program in a window of its own.</source>
+        <translation>Abre la ventana de %1, que agrupa por tema sus %2
+programas de teoría elemental de números. Escriba palabras de lo que busca
+para reducir la lista; Intro inicia el programa elegido en una ventana propia.</translation>
+    </message>
+    <message>
+        <source>  -h, --help     print this help and exit
+      --version  print the version and the licence and exit
+      --list     print a line per program and exit: its file name, its menu
+                 name, its subject, what it answers and the program that would
+                 start ("-" where there is none), separated by tabs</source>
+        <translation>  -h, --help     mostrar esta ayuda y salir
+      --version  mostrar la versión y la licencia y salir
+      --list     mostrar una línea por programa y salir: su nombre de archivo,
+                 su nombre, su tema, lo que responde y el programa que se
+                 iniciaría ("-" si no hay ninguno), separados por tabuladores</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform NAME, -style NAME and -reverse, are
+handed to Qt.</source>
+        <translation>Las opciones estándar de Qt, como -platform NOMBRE, -style NOMBRE y -reverse,
+se pasan a Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>metainfo</name>
+    <message>
+        <source>Small programs that answer questions of elementary number theory</source>
+        <translation>Pequeños programas que responden a preguntas de la teoría elemental de números</translation>
     </message>
 </context>
 </TS>

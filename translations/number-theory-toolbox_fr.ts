@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Prime Factors</source>
-        <translation>Décomposition en facteurs premiers</translation>
+        <translation>Facteurs premiers</translation>
     </message>
     <message>
         <source>the prime factors of N</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Prime Pairs p and 2p + 1</source>
-        <translation>Couples de premiers p et 2p + 1</translation>
+        <translation>Nombres premiers p et 2p + 1</translation>
     </message>
     <message>
         <source>the primes p of a range for which 2p + 1 is prime too</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Primes in a Range</source>
-        <translation>Nombres premiers d’un intervalle</translation>
+        <translation>Premiers dans un intervalle</translation>
     </message>
     <message>
         <source>all primes of a range and their count</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Primes of x² - x + 41</source>
-        <translation>Nombres premiers de la forme x² - x + 41</translation>
+        <translation>Premiers de forme x² - x + 41</translation>
     </message>
     <message>
         <source>which values of x^2 - x + 41 are prime over a range of x</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Sums of Two Primes</source>
-        <translation>Sommes de deux nombres premiers</translation>
+        <translation>Sommes de deux premiers</translation>
     </message>
     <message>
         <source>every way of writing an even N as a sum of two primes</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Least Non-Residue, Prim. Root</source>
-        <translation>Plus petit non-résidu, racine primitive</translation>
+        <translation>Non-résidu et racine primitive</translation>
     </message>
     <message>
         <source>the least quadratic non-residue and least primitive root of a prime</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Square Roots Modulo a Prime</source>
-        <translation>Racines carrées modulo un nombre premier</translation>
+        <translation>Racines carrées modulo P</translation>
     </message>
     <message>
         <source>the solutions of X^2 = A (mod P)</source>
@@ -532,6 +532,48 @@
     <message>
         <source>pi,digits</source>
         <translation>pi, décimales, chiffres</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: number-theory-toolbox [--help | --version | --list] [QT-OPTION]...</source>
+        <translation>Utilisation : number-theory-toolbox [--help | --version | --list] [OPTION-QT]...</translation>
+    </message>
+    <message>
+        <source>Opens the window of the %1, which lists its %2 programs
+of elementary number theory by subject. Type words of what you look for to
+narrow the list; Return starts the chosen program in a window of its own.</source>
+        <translation>Ouvre la fenêtre de %1, qui range par thème ses %2
+programmes de théorie élémentaire des nombres. Tapez des mots de ce que vous
+cherchez pour réduire la liste ; Entrée lance le programme choisi dans une
+fenêtre à lui.</translation>
+    </message>
+    <message>
+        <source>  -h, --help     print this help and exit
+      --version  print the version and the licence and exit
+      --list     print a line per program and exit: its file name, its menu
+                 name, its subject, what it answers and the program that would
+                 start ("-" where there is none), separated by tabs</source>
+        <translation>  -h, --help     afficher cette aide et quitter
+      --version  afficher la version et la licence et quitter
+      --list     afficher une ligne par programme et quitter : son nom de
+                 fichier, son nom, son thème, ce qu’il donne et le programme
+                 qui serait lancé (« - » s’il n’y en a pas), séparés par des
+                 tabulations</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform NAME, -style NAME and -reverse, are
+handed to Qt.</source>
+        <translation>Les options standard de Qt, comme -platform NOM, -style NOM et -reverse, sont
+transmises à Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>metainfo</name>
+    <message>
+        <source>Small programs that answer questions of elementary number theory</source>
+        <translation>Petits programmes qui répondent aux questions de la théorie élémentaire des nombres</translation>
     </message>
 </context>
 </TS>

@@ -12,9 +12,16 @@
 #include <span>
 
 #include "desktop/desktop_keys.h"
+#include "desktop/desktop_language.h"
 #include "forms/description.h"
 #include "forms/guarded_application.h"
 #include "forms/help_text.h"
+
+// The .qm files are built into the forms library, whose resources a program
+// must name to keep (outside any namespace).
+#ifdef TOOLBOX_TRANSLATIONS
+static void HoldHelpTranslations() { Q_INIT_RESOURCE(help_translations); }
+#endif
 
 namespace toolbox::detail {
 namespace {
@@ -81,8 +88,23 @@ class HelpWriter {
 
 }  // namespace
 
+std::unique_ptr<QTranslator> HelpTranslator(const QLocale& locale) {
+#ifdef TOOLBOX_TRANSLATIONS
+  HoldHelpTranslations();
+  return DesktopTranslator(QStringLiteral("number-theory-toolbox-help"),
+                           QStringLiteral(":/help_translations"), locale);
+#else
+  static_cast<void>(locale);
+  return nullptr;
+#endif
+}
+
+// Loaded when the window is made, on the first F1: a form's start loads none.
 HelpWindow::HelpWindow(QWidget* form, const std::string& tool)
-    : QWidget(form, Qt::Window), text_(new QTextBrowser(this)) {
+    : QWidget(form, Qt::Window),
+      tool_(tool),
+      translator_(HelpTranslator()),
+      text_(new QTextBrowser(this)) {
   const QString name = QString::fromStdString(tool);
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(tr("%1: Help").arg(name));
@@ -96,10 +118,12 @@ HelpWindow::HelpWindow(QWidget* form, const std::string& tool)
   text_->setAccessibleName(tr("Help of %1").arg(name));
   text_->setAccessibleDescription(
       tr("The help text; the arrow keys and Page Up and Page Down move through it."));
-  Fill(tool);
+  Fill();
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   QPushButton* close_button = buttons->button(QDialogButtonBox::Close);
+  // Qt's own text would stay English: its translations are not loaded.
+  close_button->setText(tr("Close"));
   close_button->setAccessibleName(tr("Close"));
   close_button->setAccessibleDescription(tr("Closes the help."));
   close_button->setAutoDefault(false);
@@ -123,24 +147,36 @@ HelpWindow::HelpWindow(QWidget* form, const std::string& tool)
   resize(wanted);
 }
 
-void HelpWindow::Fill(const std::string& tool) {
-  const std::span<const HelpEntry> entries = HelpOf(tool);
+QString HelpWindow::tr(const char* source) const {
+  const QString shown = translator_ ? translator_->translate("HelpWindow", source) : QString();
+  return shown.isEmpty() ? QString::fromUtf8(source) : shown;
+}
+
+QString HelpWindow::EntryText(std::string_view text) const {
+  const std::string source(text);
+  const QString shown =
+      translator_ ? translator_->translate(tool_.c_str(), source.c_str()) : QString();
+  return shown.isEmpty() ? FromView(text) : shown;
+}
+
+void HelpWindow::Fill() {
+  const std::span<const HelpEntry> entries = HelpOf(tool_);
   HelpWriter writer(text_->document());
-  writer.Heading(QString::fromStdString(tool), 1);
+  writer.Heading(QString::fromStdString(tool_), 1);
   const auto each = [&](HelpEntry::Kind kind, const QString& heading) {
     bool first = true;
     for (const HelpEntry& entry : entries) {
       if (entry.kind != kind) continue;
       if (kind == HelpEntry::Kind::kAnswers) {
-        writer.Paragraph(FromView(entry.text));
+        writer.Paragraph(EntryText(entry.text));
         continue;
       }
       if (first) writer.Heading(heading, 2);
       first = false;
       if (kind == HelpEntry::Kind::kExample) {
-        writer.Paragraph(FromView(entry.text));
+        writer.Paragraph(EntryText(entry.text));
       } else {
-        writer.Item(FromView(entry.label), FromView(entry.text));
+        writer.Item(FromView(entry.label), EntryText(entry.text));
       }
     }
   };
@@ -151,7 +187,7 @@ void HelpWindow::Fill(const std::string& tool) {
   writer.Heading(tr("Messages"), 2);
   for (const HelpEntry& entry : entries) {
     if (entry.kind == HelpEntry::Kind::kMessage)
-      writer.Item(FromView(entry.label), FromView(entry.text));
+      writer.Item(FromView(entry.label), EntryText(entry.text));
   }
   // The one message every program can show, whatever its own rules.
   writer.Item(QString::fromLatin1(kOutOfMemory),

@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 #include <QWidget>
+#include <memory>
 #include <string>
+#include <string_view>
 
 class QTextBrowser;
 
@@ -14,10 +17,11 @@ namespace toolbox::detail {
 // worked example and the keys. It blocks nothing: the form goes on taking
 // input while it is open. Escape, Ctrl+W and its Close button close it,
 // Ctrl+Q ends the program. The text is read-only and takes the focus, so a
-// screen reader reads it line by line.
+// screen reader reads it line by line. It speaks the desktop's language
+// (HelpTranslator), with the texts the form shows quoted as they stand; the
+// form itself keeps its own texts: the translation is the window's alone,
+// never the application's.
 class HelpWindow : public QWidget {
-  Q_DECLARE_TR_FUNCTIONS(HelpWindow)
-
  public:
   HelpWindow(QWidget* form, const std::string& tool);
 
@@ -27,10 +31,21 @@ class HelpWindow : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void Fill(const std::string& tool);
+  void Fill();
+  // The window's own text SOURCE (context HelpWindow) in the help's
+  // language, or as it stands. Named as Qt's, so that lupdate finds them.
+  QString tr(const char* source) const;
+  // A text of the program's help file (context: the program's name), the same.
+  QString EntryText(std::string_view text) const;
 
+  const std::string tool_;
+  const std::unique_ptr<QTranslator> translator_;  // none: English
   QTextBrowser* text_;
 };
+
+// The help's translation into the desktop's language (DesktopTranslator),
+// from the .qm files the forms layer holds, or none.
+std::unique_ptr<QTranslator> HelpTranslator(const QLocale& locale = QLocale::system());
 
 // Opens the help of TOOL beside FORM (its window), or raises it when it is
 // open already.
