@@ -82,6 +82,12 @@ TEST_P(HelpWindowOf, OpensOnF1WithTheProgramsHelpAndClosesOnEscape) {
                             : "\"" + std::string(entry.label) + "\": " + std::string(entry.text);
     EXPECT_NE(text.find(shown), std::string::npos) << shown;
   }
+  // The memory message says what a failure gives back: the lists where the
+  // form has some, else only what the answer had taken.
+  const bool has_lists = before.find(R"("type":"ListBox")") != std::string::npos;
+  EXPECT_EQ(text.find("NOT ENOUGH MEMORY\": an answer needed more memory than the computer had "
+                      "left. The lists are emptied") != std::string::npos,
+            has_lists);
 
   f.host.Key("Escape");
   EXPECT_FALSE(help->isVisible());

@@ -48,6 +48,10 @@
         <translation>Eine Antwort brauchte mehr Speicher, als der Computer noch frei hatte. Die Listen werden geleert, was diesen Speicher wieder freigibt, und das Programm läuft weiter.</translation>
     </message>
     <message>
+        <source>an answer needed more memory than the computer had left. What it had taken is given back, and the program goes on.</source>
+        <translation>Eine Antwort brauchte mehr Speicher, als der Computer noch frei hatte. Was sie belegt hatte, wird wieder freigegeben, und das Programm läuft weiter.</translation>
+    </message>
+    <message>
         <source>Example</source>
         <translation>Beispiel</translation>
     </message>

@@ -48,6 +48,10 @@
         <translation>una respuesta necesitaba más memoria de la que le quedaba al ordenador. Las listas se vacían, lo que libera esa memoria, y el programa continúa.</translation>
     </message>
     <message>
+        <source>an answer needed more memory than the computer had left. What it had taken is given back, and the program goes on.</source>
+        <translation>una respuesta necesitaba más memoria de la que le quedaba al ordenador. Lo que había ocupado se libera, y el programa continúa.</translation>
+    </message>
+    <message>
         <source>Example</source>
         <translation>Ejemplo</translation>
     </message>

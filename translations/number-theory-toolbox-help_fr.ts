@@ -48,6 +48,10 @@
         <translation>une réponse demandait plus de mémoire qu’il n’en restait à l’ordinateur. Les listes sont vidées, ce qui libère cette mémoire, et le programme continue.</translation>
     </message>
     <message>
+        <source>an answer needed more memory than the computer had left. What it had taken is given back, and the program goes on.</source>
+        <translation>une réponse demandait plus de mémoire qu’il n’en restait à l’ordinateur. Ce qu’elle avait pris est libéré, et le programme continue.</translation>
+    </message>
+    <message>
         <source>Example</source>
         <translation>Exemple</translation>
     </message>

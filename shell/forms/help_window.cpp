@@ -1,5 +1,6 @@
 #include "forms/help_window.h"
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QPushButton>
@@ -161,6 +162,8 @@ QString HelpWindow::EntryText(std::string_view text) const {
 
 void HelpWindow::Fill() {
   const std::span<const HelpEntry> entries = HelpOf(tool_);
+  const bool form_has_lists =
+      parentWidget() != nullptr && parentWidget()->findChild<QAbstractItemView*>() != nullptr;
   HelpWriter writer(text_->document());
   writer.Heading(QString::fromStdString(tool_), 1);
   const auto each = [&](HelpEntry::Kind kind, const QString& heading) {
@@ -189,10 +192,14 @@ void HelpWindow::Fill() {
     if (entry.kind == HelpEntry::Kind::kMessage)
       writer.Item(FromView(entry.label), EntryText(entry.text));
   }
-  // The one message every program can show, whatever its own rules.
+  // The one message every program can show, whatever its own rules. A form
+  // without lists gives back only what the failed answer had taken.
   writer.Item(QString::fromLatin1(kOutOfMemory),
-              tr("an answer needed more memory than the computer had left. The lists are "
-                 "emptied, which gives that memory back, and the program goes on."));
+              form_has_lists
+                  ? tr("an answer needed more memory than the computer had left. The lists are "
+                       "emptied, which gives that memory back, and the program goes on.")
+                  : tr("an answer needed more memory than the computer had left. What it had "
+                       "taken is given back, and the program goes on."));
   each(HelpEntry::Kind::kExample, tr("Example"));
   writer.Heading(tr("Buttons and keys"), 2);
   writer.Paragraph(
