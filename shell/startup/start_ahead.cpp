@@ -60,6 +60,7 @@ void StartAhead::Ready() {
   if (!windowIdsChecked_) {
     windowIdsChecked_ = true;
     ShunWindowIdsTheWindowManagerHolds();
+    AskWhetherAWindowManagerRuns();
   }
 }
 
