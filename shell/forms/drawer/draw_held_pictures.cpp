@@ -4,7 +4,9 @@
 // C++ source that holds them (HoldPicture) in the program. Run by the build
 // (cmake/held_pictures.cmake), without a display.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
+#include <QRegularExpression>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -25,6 +27,18 @@ namespace {
 
 #define TOOLBOX_STRING(name) #name
 #define TOOLBOX_NAME(name) TOOLBOX_STRING(name)
+
+// Whether every face that SVG names is installed: a picture drawn here with
+// a stand-in face would keep it wherever the program runs, so such a picture
+// is left to be drawn from its vectors there (a build without the forms'
+// fonts, as a distribution's without its tests).
+bool HasItsFaces(const std::string& svg) {
+  static const QRegularExpression named(R"re(font-family="([^"]+)")re");
+  for (const QRegularExpressionMatch& face : named.globalMatch(QString::fromStdString(svg))) {
+    if (!QFontDatabase::hasFamily(face.captured(1))) return false;
+  }
+  return true;
+}
 
 void WriteBytes(std::ofstream& out, const uchar* bytes, qsizetype count) {
   for (qsizetype i = 0; i < count; ++i) {
@@ -50,6 +64,13 @@ int main(int argc, char** argv) {
   int held = 0;
   for (const toolbox::ObjectDescription& object : tool.form.objects) {
     if (object.type != toolbox::ObjectType::kPictureBox || object.pictureSvg.empty()) continue;
+    if (!HasItsFaces(object.pictureSvg)) {
+      std::fprintf(stderr,
+                   "draw_held_pictures: %s is left to be drawn where it runs: a face it names is "
+                   "not installed\n",
+                   object.name.c_str());
+      continue;
+    }
     const auto* box = static_cast<const toolbox::PictureBox*>(live.TheForm().Find(object.name));
     const QSize size = box->SurfaceWidget()->size();
     const QColor back = object.backColor ? toolbox::detail::ToQColor(*object.backColor)
