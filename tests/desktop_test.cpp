@@ -25,6 +25,7 @@
 #include "forms/credit.h"
 #include "forms/form.h"
 #include "forms/live_form.h"
+#include "forms/window_ahead.h"
 
 namespace {
 
@@ -265,6 +266,42 @@ TEST(ProgramWindow, CarriesTheIconOfItsMenuEntry) {
         << entry.name << " does not show " << svg.toStdString();
   }
   EXPECT_GT(built, 0) << "no tool is built: no window was looked at";
+}
+
+// A form's own icon is drawn on a thread while the widgets are built: each
+// size holds the same pixels as the icon drawn in place. A soft, partly
+// transparent drawing shows what a change of format or of background would
+// alter; the programs' own icons are checked too.
+TEST(ProgramWindow, IconDrawnAheadIsTheIconDrawnInPlace) {
+  const std::string soft =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">)"
+      R"(<circle cx="15.3" cy="16.7" r="11.2" fill="#3080c0" fill-opacity="0.6"/>)"
+      R"(<path d="M3,28 L29,4" stroke="#c02020" stroke-width="2.5" stroke-opacity="0.8"/></svg>)";
+  std::vector<std::pair<std::string, std::string>> drawings = {{"soft", soft}};
+  for (const CatalogueEntry& entry : Catalogue()) {
+    if (entry.definition != nullptr && !entry.definition->form.iconSvg.empty())
+      drawings.emplace_back(entry.name, entry.definition->form.iconSvg);
+  }
+  for (const auto& [name, svg] : drawings) {
+    FormDescription form;
+    form.iconSvg = svg;
+    detail::WindowAhead ahead(form);
+    ahead.Begin();
+    const QIcon drawn = ahead.Icon();
+    const QIcon inPlace = detail::SvgIcon(svg);
+    ASSERT_EQ(drawn.availableSizes(), inPlace.availableSizes()) << name;
+    for (const QSize size : inPlace.availableSizes()) {
+      const auto image = [size](const QIcon& icon) {
+        return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      };
+      EXPECT_EQ(image(drawn), image(inPlace)) << name << " at " << size.width() << " px";
+    }
+  }
+  // Without its threads begun, the icon is drawn where it is asked for.
+  FormDescription form;
+  form.iconSvg = soft;
+  EXPECT_EQ(detail::WindowAhead(form).Icon().pixmap(24).toImage(),
+            detail::SvgIcon(soft).pixmap(24).toImage());
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "forms/appearance.h"
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/held_picture.h"
 #include "forms/live_form.h"
 #include "forms/surface_widget.h"
 
@@ -390,6 +391,28 @@ TEST(Screen, FixedPicturesShowTheirDrawingOnTheBackColor) {
     ++checked;
   });
   EXPECT_GE(checked, 3);
+}
+
+// The pictures that the build drew, which a program shows from its first
+// paint without reading their vectors, are their drawing on the box's
+// BackColor, pixel for pixel.
+TEST(Screen, PicturesDrawnByTheBuildAreTheirDrawing) {
+  int held = 0;
+  ForEveryObject([&](const CatalogueEntry& entry, FormHost& host, const ObjectDescription& object) {
+    if (object.type != ObjectType::kPictureBox || object.pictureSvg.empty()) return;
+    const QSize size = host.TheForm().Get<PictureBox>(object.name).SurfaceWidget()->size();
+    const QImage drawn = detail::HeldPicture(object.pictureSvg, size, BackColorOf(object));
+    if (drawn.isNull()) return;
+    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(BackColorOf(object));
+    QPainter painter(&expected);
+    QSvgRenderer(QByteArray::fromStdString(object.pictureSvg))
+        .render(&painter, QRectF(QPoint(), size));
+    painter.end();
+    EXPECT_EQ(drawn, expected) << entry.name << " " << object.name;
+    ++held;
+  });
+  EXPECT_GE(held, 3);  // sqrootmod's two pictures, hypoten's portrait
 }
 
 // The focused button carries a dotted rectangle inside its edge: pixels in

@@ -64,6 +64,7 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
   pool->setExpiryTimeout(-1);
   StartPaintingThreads();
   ahead_->Ready();
+  bus_.emplace();
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <optional>
 
+#include "startup/session_bus.h"
 #include "startup/start_ahead.h"
 
 namespace toolbox::detail {
@@ -30,12 +31,16 @@ class BeforeQt {
 // user is told, and the program goes on. Another runtime error that escapes
 // an event is reported and ends the program, as one from a handler does.
 // Qt's painting pool keeps one thread, started with the application (see the
-// constructor).
+// constructor); the session bus is connected on a thread meanwhile
+// (SessionBusAhead), and that thread ends before the application does.
 class GuardedApplication : private BeforeQt, public QApplication {
  public:
   GuardedApplication(int& argc, char** argv);
 
   bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  std::optional<SessionBusAhead> bus_;
 };
 
 // Gives the heap's free pages back to the system. What a click made its

@@ -1,12 +1,8 @@
 #include "forms/live_form.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -17,6 +13,7 @@
 #include "forms/picture_bar.h"
 #include "forms/surface_widget.h"
 #include "forms/units.h"
+#include "forms/window_ahead.h"
 #include "startup/start_ahead.h"
 
 namespace toolbox::detail {
@@ -39,21 +36,6 @@ class WheelToBar : public QObject {
   QScrollBar* bar_;
 };
 
-// A window icon drawn from vectors, at the sizes title bars and task bars use.
-QIcon SvgIcon(const std::string& svg) {
-  QSvgRenderer renderer(QByteArray::fromStdString(svg));
-  QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
-}
-
 }  // namespace
 
 LiveForm::LiveForm(const ToolDefinition& tool) : tool_(tool) { Build(); }
@@ -62,10 +44,10 @@ LiveForm::~LiveForm() = default;
 
 void LiveForm::Build() {
   const FormDescription& desc = tool_.form;
+  WindowAhead ahead(desc);
   window_ = std::make_unique<QWidget>();
   window_->setObjectName(QString::fromStdString(desc.name));
   window_->setWindowTitle(QString::fromStdString(desc.caption));
-  if (!desc.iconSvg.empty()) window_->setWindowIcon(SvgIcon(desc.iconSvg));
 
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -90,15 +72,17 @@ void LiveForm::Build() {
   for (const ObjectDescription& object : desc.objects) pending.push_back(&object);
   while (!pending.empty()) {
     const auto before = pending.size();
-    std::erase_if(pending, [this](const ObjectDescription* object) {
+    std::erase_if(pending, [this, &ahead](const ObjectDescription* object) {
       if (ParentFor(*object) == nullptr) return false;
       BuildObject(*object);
+      ahead.Begin();
       return true;
     });
     if (pending.size() == before) {
       throw std::logic_error("no such container: " + pending.front()->container);
     }
   }
+  if (!desc.iconSvg.empty()) window_->setWindowIcon(ahead.Icon());
   RaiseControls();
   LinkWheels();
   ArrangeTabOrder();

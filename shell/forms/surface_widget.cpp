@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "forms/accessibility.h"
+#include "forms/held_picture.h"
 #include "forms/printed_copy.h"
 #include "forms/units.h"
 #include "runtime/number_text.h"
@@ -80,10 +81,13 @@ SurfaceWidget::SurfaceWidget(QWidget* parent, QColor back, QColor fore, QFont fo
 SurfaceWidget::~SurfaceWidget() = default;
 
 void SurfaceWidget::SetPicture(const std::string& svg) {
-  picture_ = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(svg));
-  // Drawn at once on a thread of its own while the window is built, shown
+  svg_ = QByteArray::fromStdString(svg);
+  // Drawn by the build, where the program holds it at this size and density;
+  // else drawn at once on a thread of its own while the window is built, shown
   // and framed: a picture with text in it takes milliseconds to render.
   if (size().isEmpty()) return;
+  if (devicePixelRatioF() == 1.0) backdrop_ = HeldPicture(svg, size(), back_);
+  if (!backdrop_.isNull()) return;
   try {
     pending_ = std::async(std::launch::async,
                           [svg = QByteArray::fromStdString(svg), size = size(),
@@ -174,6 +178,7 @@ const QImage& SurfaceWidget::Backdrop(qreal ratio) {
     }
   }
   if (backdrop_.size() != size() * ratio || backdrop_.devicePixelRatio() != ratio) {
+    if (!picture_) picture_ = std::make_unique<QSvgRenderer>(svg_);
     backdrop_ = DrawBackdrop(*picture_, size(), ratio, back_);
   }
   return backdrop_;
@@ -182,7 +187,7 @@ const QImage& SurfaceWidget::Backdrop(qreal ratio) {
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
   // Qt clips the painter to the region being repainted.
   QPainter painter(this);
-  if (picture_) {
+  if (!svg_.isEmpty()) {
     painter.drawImage(QPointF(0, 0), Backdrop(painter.device()->devicePixelRatioF()));
   } else {
     painter.fillRect(rect(), back_);

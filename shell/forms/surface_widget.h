@@ -85,6 +85,9 @@ class SurfaceWidget : public QWidget {
   QFont font_;  // set once: the metrics below stay true
   QFontMetrics metrics_;
   qreal columnWidth_;  // pixels per Tab column
+  // The fixed picture's vectors, empty where it has none, and what reads
+  // them, made when the picture is first drawn here.
+  QByteArray svg_;
   std::unique_ptr<QSvgRenderer> picture_;
   // The background with the picture drawn on it, for one size and pixel
   // ratio: every repaint (each Print) copies it instead of rendering the

@@ -20,15 +20,43 @@ namespace {
 // has not got it by then is painted without it.
 constexpr int kFocusWaitMs = 10;
 
-// Whether a window manager runs on the display: it names itself on the root
-// window (_NET_SUPPORTING_WM_CHECK). Without one, nothing gives the focus.
-bool AWindowManagerRuns(xcb_connection_t* connection) {
+// The question whether a window manager runs, once asked.
+struct WindowManagerCheck {
+  bool asked = false;
+  bool atom = false;  // the window manager's atom exists: the reply is due
+  xcb_get_property_cookie_t cookie{};
+};
+
+WindowManagerCheck& Check() {
+  static WindowManagerCheck check;
+  return check;
+}
+
+// Asks whether a window manager runs on the display: it names itself on the
+// root window (_NET_SUPPORTING_WM_CHECK). The answer comes later.
+void Ask(xcb_connection_t* connection) {
+  WindowManagerCheck& check = Check();
+  if (check.asked) return;
+  check.asked = true;
   const xcb_atom_t atom = WindowManagerAtomsOf(connection).supportingWmCheck;
-  if (atom == XCB_ATOM_NONE) return false;
+  if (atom == XCB_ATOM_NONE) return;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  const auto check = Owned(xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, root, atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+  check.cookie = xcb_get_property(connection, 0, root, atom, XCB_ATOM_WINDOW, 0, 1);
+  check.atom = true;
+}
+
+// Whether a window manager runs: without one, nothing gives the focus.
+bool AWindowManagerRuns(xcb_connection_t* connection) {
+  Ask(connection);
+  if (!Check().atom) return false;
+  const auto check = Owned(xcb_get_property_reply(connection, Check().cookie, nullptr));
   return check && xcb_get_property_value_length(check.get()) == 4;
+}
+
+xcb_connection_t* X11Connection() {
+  if (qGuiApp == nullptr || QGuiApplication::platformName() != "xcb") return nullptr;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 // Keeps the exposures of the window's surface from the window until it has
@@ -88,17 +116,20 @@ class FocusedFirstPaint : public QObject {
 
 }  // namespace
 
+void AskWhetherAWindowManagerRuns() {
+  if (xcb_connection_t* connection = X11Connection()) Ask(connection);
+}
+
 void PaintFirstWithFocus(QWidget& window) {
-  if (qGuiApp == nullptr || QGuiApplication::platformName() != "xcb") return;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = X11Connection();
   QWindow* surface = window.windowHandle();
-  if (x11 == nullptr || x11->connection() == nullptr || surface == nullptr) return;
+  if (connection == nullptr || surface == nullptr) return;
   if (surface->isExposed() || window.isActiveWindow()) return;
   // Looked up once: a window manager that runs as the first window shows
   // runs for the program's other windows.
-  static const bool managed = AWindowManagerRuns(x11->connection());
+  static const bool managed = AWindowManagerRuns(connection);
   if (!managed) return;
-  new FocusedFirstPaint(window, *surface, x11->connection());
+  new FocusedFirstPaint(window, *surface, connection);
 }
 
 }  // namespace toolbox

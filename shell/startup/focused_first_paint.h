@@ -11,4 +11,10 @@ namespace toolbox {
 // without a window manager, it does nothing.
 void PaintFirstWithFocus(QWidget& window);
 
+// On X11, asks the X server ahead whether a window manager runs, so that
+// PaintFirstWithFocus finds the answer there: asked as the window is shown,
+// it waited for the server, busy framing the window, for up to a
+// millisecond. Elsewhere it does nothing.
+void AskWhetherAWindowManagerRuns();
+
 }  // namespace toolbox

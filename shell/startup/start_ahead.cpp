@@ -4,6 +4,7 @@
 #include <sched.h>
 
 #include <QBackingStore>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSemaphore>
@@ -60,6 +61,7 @@ void StartAhead::Ready() {
   if (!windowIdsChecked_) {
     windowIdsChecked_ = true;
     ShunWindowIdsTheWindowManagerHolds();
+    AskWhetherAWindowManagerRuns();
   }
 }
 
@@ -90,6 +92,20 @@ void StartPaintingThreads() {
   started->release(threads);
 }
 
+namespace {
+
+// Opens the fonts of WINDOW's widgets: a font that nothing has measured yet
+// (a button's caption in a face of its own) would otherwise be looked up and
+// opened by the first paint, after the focus has come.
+void OpenFontsOf(const QWidget& window) {
+  QFontMetrics(window.font()).height();
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (!widget->isHidden()) QFontMetrics(widget->font()).height();
+  }
+}
+
+}  // namespace
+
 void PrepareSurface(QWidget& window) {
   if (QGuiApplication::platformName() != "xcb") return;
   PaintFirstWithFocus(window);
@@ -102,6 +118,7 @@ void PrepareSurface(QWidget& window) {
   painter.fillRect(all, window.palette().window());
   painter.end();
   store->endPaint();
+  OpenFontsOf(window);
 }
 
 }  // namespace toolbox

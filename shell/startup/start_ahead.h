@@ -58,8 +58,9 @@ void StartPaintingThreads();
 // paint would otherwise make and write for the first time. Done while the
 // window manager frames the window; the first paint draws over all of it.
 // That paint then waits for the focus that the window manager gives
-// (PaintFirstWithFocus), so that it is the window's final image.
-// Elsewhere it does nothing.
+// (PaintFirstWithFocus), so that it is the window's final image. Meanwhile
+// the fonts of the window's widgets are opened, which that paint would
+// otherwise open for a caption nothing measured. Elsewhere it does nothing.
 void PrepareSurface(QWidget& window);
 
 }  // namespace toolbox
