@@ -155,7 +155,7 @@ class PrintedDrawingOfText : public testing::Test {
 TEST_F(PrintedDrawingOfText, LinesOfEveryKindAsDrawTextDrawsThem) {
   Form& form = host_->TheForm();
   form.Print({"AVATAR To Yo Wa 111 11.11 1 1 \"quoted\" (x) [y] {z} ~ _ | fi fl"});
-  form.Print({"N =", 1111, Tab(20), "RESULT", Tab(40), 7.5});
+  form.Print({"N =", 1111, Tab{20}, "RESULT", Tab{40}, 7.5});
   form.Print({" open line"}, kKeepLine);
   ExpectShownAsDrawTextDraws(FormSurface(), "a line left open", AbovePicture());
   form.Print({" goes on"});
