@@ -15,7 +15,8 @@
 // second paint, a column widened late, the focus arriving). Elsewhere, or
 // with --paint-only, the probe ends the program after its first paint.
 // --frames DIR writes every distinct image of each window's last start
-// there, as NAME-K-MS.ppm (MS after the first paint), to see what changed.
+// there (made if missing), as NAME-K-MS.ppm (MS after the first paint), to
+// see what changed.
 //
 // The starts are interleaved, one of each in turn, and a ratio is taken
 // within each round, so that the machine's load and its drift weigh on all
@@ -35,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,6 +203,9 @@ int main(int argc, char** argv) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--frames" && i + 1 < argc) {
       frames = argv[++i];
+      // Made here, so that a run of minutes does not end on a missing folder.
+      std::error_code error;
+      std::filesystem::create_directories(frames, error);
     } else if (arg == "--all") {
       all = true;
     } else if (arg == "--paint-only") {
