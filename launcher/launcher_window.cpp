@@ -105,6 +105,10 @@ LauncherWindow::LauncherWindow(const std::vector<ProgramInfo>& programs, Program
   const QString title = QString::fromUtf8(kToolboxName.data(), kToolboxName.size());
   setWindowTitle(title);
   setAccessibleName(title);
+  // The window's own icon, as the launcher holds it, is on its frame from the
+  // first image; the desktop theme's may take its place after the first
+  // paint (ShowThemedIcons).
+  setWindowIcon(HeldIcon(QGuiApplication::desktopFileName().toUtf8().constData()));
 
   auto* find_label = new QLabel(tr("&Find:"), this);
   find_label->setBuddy(filter_);

@@ -433,6 +433,7 @@ TEST_F(LauncherWindowTest, ListsEveryProgramUnderItsSubject) {
 // Each subject's heading shows the subject's icon, and the window the
 // suite's: the launcher's own where the desktop's icon theme has none, as
 // here, before the first paint and after it, when the theme is looked up.
+// The window carries its icon before it is first shown.
 TEST_F(LauncherWindowTest, HeadingsShowTheirSubjectsIconsAndTheWindowTheSuites) {
   QTreeWidget* list = window_->ProgramList();
   const auto shows = [](const QIcon& icon, const QString& svg) {
@@ -444,8 +445,10 @@ TEST_F(LauncherWindowTest, HeadingsShowTheirSubjectsIconsAndTheWindowTheSuites) 
       ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
       window_->repaint();
       QApplication::processEvents();
-      EXPECT_TRUE(shows(window_->windowIcon(), ICONS_DIR "/../number-theory-toolbox.svg"));
     }
+    // On the window's frame from its first image, not only once the theme is read.
+    EXPECT_TRUE(shows(window_->windowIcon(), ICONS_DIR "/../number-theory-toolbox.svg"))
+        << (painted ? "painted" : "before the first paint");
     for (int g = 0; g < list->topLevelItemCount(); ++g) {
       const QString svg = QString(ICONS_DIR "/number-theory-toolbox-%1.svg").arg(Subjects()[g].key);
       EXPECT_TRUE(shows(list->topLevelItem(g)->icon(0), svg))
