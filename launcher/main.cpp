@@ -2,16 +2,15 @@
 // and starts them.
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 #include "catalogue/catalogue_list.h"
 #include "launcher/command_line.h"
 #include "launcher/launcher_window.h"
 #include "launcher/program_locator.h"
 #include "launcher/translation.h"
+#include "startup/session_bus.h"
 #include "startup/start_ahead.h"
 
 namespace {
@@ -50,22 +49,12 @@ int main(int argc, char** argv) {
   // The launcher's own texts and the catalogue's in the desktop's language.
   const std::unique_ptr<QTranslator> translator = LauncherTranslator();
   if (translator) QCoreApplication::installTranslator(translator.get());
-  // On X11 and Wayland, Qt's accessibility bridge connects to the session
-  // bus when the first widget is made, and waits for it: without a bus that
-  // means starting dbus-launch, milliseconds before the window could show.
-  // Connected on a thread meanwhile, the bridge finds the connection made.
-  std::thread bus;
-  if (toolbox::WindowsAreFramedFirst()) {
-    bus = std::thread([here = toolbox::CurrentProcessor()] {
-      toolbox::KeepOffProcessor(here);
-      QDBusConnection::sessionBus();
-    });
-  }
+  // Connected to the session bus on a thread meanwhile, the accessibility
+  // bridge finds the connection made when the first widget is.
+  const toolbox::SessionBusAhead bus;
   LauncherWindow window(toolbox::Programs(),
                         ProgramLocator::ForLauncherIn(QCoreApplication::applicationDirPath()),
                         StartDetached);
   window.show();
-  const int status = app.exec();
-  if (bus.joinable()) bus.join();
-  return status;
+  return app.exec();
 }

@@ -31,15 +31,19 @@ bool HoldPicture(const char* key, int width, int height, const unsigned char* pi
 
 namespace detail {
 
-QImage BackdropFromVectors(const std::string& svg, QSize size, qreal ratio, QColor back) {
+QImage BackdropFromVectors(QSvgRenderer& picture, QSize size, qreal ratio, QColor back) {
   QImage backdrop(size * ratio, QImage::Format_ARGB32_Premultiplied);
   if (backdrop.isNull()) return backdrop;
   backdrop.setDevicePixelRatio(ratio);
   backdrop.fill(back);
   QPainter painter(&backdrop);
-  QSvgRenderer(QByteArray::fromStdString(svg))
-      .render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  picture.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
   return backdrop;
+}
+
+QImage BackdropFromVectors(const std::string& svg, QSize size, qreal ratio, QColor back) {
+  QSvgRenderer picture(QByteArray::fromStdString(svg));
+  return BackdropFromVectors(picture, size, ratio, back);
 }
 
 std::string HeldPictureKey(const std::string& svg, QSize size, QColor back) {

@@ -50,17 +50,6 @@ qreal ColumnWidth(const QFontMetricsF& metrics) {
   return sum / weights;
 }
 
-// BACK with PICTURE drawn on it, SIZE pixels at RATIO device pixels each.
-QImage DrawBackdrop(QSvgRenderer& picture, QSize size, qreal ratio, QColor back) {
-  QImage backdrop(size * ratio, QImage::Format_ARGB32_Premultiplied);
-  if (backdrop.isNull()) return backdrop;
-  backdrop.setDevicePixelRatio(ratio);
-  backdrop.fill(back);
-  QPainter painter(&backdrop);
-  picture.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-  return backdrop;
-}
-
 }  // namespace
 
 SurfaceWidget::SurfaceWidget(QWidget* parent, QColor back, QColor fore, QFont font)
@@ -89,13 +78,11 @@ void SurfaceWidget::SetPicture(const std::string& svg) {
   if (devicePixelRatioF() == 1.0) backdrop_ = HeldPicture(svg, size(), back_);
   if (!backdrop_.isNull()) return;
   try {
-    pending_ = std::async(std::launch::async,
-                          [svg = QByteArray::fromStdString(svg), size = size(),
-                           ratio = devicePixelRatioF(), back = back_, here = CurrentProcessor()] {
-                            KeepOffProcessor(here);
-                            QSvgRenderer picture(svg);
-                            return DrawBackdrop(picture, size, ratio, back);
-                          });
+    pending_ = std::async(std::launch::async, [svg, size = size(), ratio = devicePixelRatioF(),
+                                               back = back_, here = CurrentProcessor()] {
+      KeepOffProcessor(here);
+      return BackdropFromVectors(svg, size, ratio, back);
+    });
   } catch (const std::system_error&) {
     // No thread to spare: the first paint draws it.
   }
@@ -179,7 +166,7 @@ const QImage& SurfaceWidget::Backdrop(qreal ratio) {
   }
   if (backdrop_.size() != size() * ratio || backdrop_.devicePixelRatio() != ratio) {
     if (!picture_) picture_ = std::make_unique<QSvgRenderer>(svg_);
-    backdrop_ = DrawBackdrop(*picture_, size(), ratio, back_);
+    backdrop_ = BackdropFromVectors(*picture_, size(), ratio, back_);
   }
   return backdrop_;
 }
